@@ -41,7 +41,9 @@ std::string ReadRunway(DataStore& store, ExtractFile& runways, size_t position) 
 [[nodiscard]] int RunwayLength(const DataStore& store, const ExtractFile& runways,
                                size_t position) {
   const std::vector<std::string>& fields = store.RunwayFields;
-  const std::string_view text = fields.size() > kRwyLength ? fields[kRwyLength] : "";
+  // A view of the field itself: a conditional with "" would make a temporary string to view.
+  std::string_view text;
+  if (fields.size() > kRwyLength) text = fields[kRwyLength];
   const auto length = ParseInt(text);
   if (!length) {
     throw DataError("Error in " + RunwayIndexLine(store, position).Name() + ": " +
