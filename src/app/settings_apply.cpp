@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/profile_file.h"
 #include "common/number_parse.h"
+#include "common/profile_file.h"
 #include "common/text_file.h"
 #include "common/user_messages.h"
 #include "data/fbo_file.h"

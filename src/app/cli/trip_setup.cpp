@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/profile_file.h"
 #include "app/settings_location.h"
 #include "common/date_time.h"
 #include "common/number_parse.h"
+#include "common/profile_file.h"
 #include "planning/leg.h"
 
 namespace kestro::cli {

@@ -15,11 +15,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/profile_file.h"
 #include "app/widgets/qt_messages.h"
 #include "common/ascii_case.h"
 #include "common/data_error.h"
 #include "common/number_parse.h"
+#include "common/profile_file.h"
 
 namespace kestro {
 namespace {

@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/profile_file.h"
 #include "common/data_error.h"
+#include "common/profile_file.h"
 #include "common/text_file.h"
 #include "support/temp_folder.h"
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/profile_file.h"
 #include "app/ui/options_window.h"
 #include "app/ui/window_fixture.h"
+#include "common/profile_file.h"
 
 namespace kestro {
 namespace {
