@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/airport_database.h"
-#include "data/data_store.h"
 #include "national_dataset.h"
 
 namespace kestro::bench {
@@ -15,23 +14,25 @@ namespace {
 
 constexpr double kHalfBoxNM = 20.0;  // a 40 NM square
 
-// LookupAirport scans NameIndex from the start, so where the identifier sits decides the cost.
+// LookupAirport finds the identifier's first NameIndex line through a map built when the index is
+// loaded, then reads that one line; where the identifier sits no longer decides the cost.
 void BM_LookupAirport(benchmark::State& state) {
   const NationalDataset& dataset = GetNationalDataset();
-  DataStore store;
-  LoadNationalDataStore(dataset, store);
+  NationalData data;
+  LoadNationalData(dataset, data);
+  const AirportDatabase& store = data.airports;
   const std::array identifiers{dataset.firstIdentifier, dataset.middleIdentifier,
                                dataset.lastIdentifier, dataset.missingIdentifier};
   const std::array labels{"first in index", "middle of index", "last in index", "not in index"};
   const auto which = static_cast<size_t>(state.range(0));
   const std::string& identifier = identifiers.at(which);
   const bool expected = which != 3;
-  if (LookupAirport(store, identifier) != expected) {
+  if (LookupAirport(store, identifier).has_value() != expected) {
     state.SkipWithError("lookup gave the wrong answer");
     return;
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-    const bool found = LookupAirport(store, identifier);
+    const bool found = LookupAirport(store, identifier).has_value();
     benchmark::DoNotOptimize(found);
   }
   state.SetLabel(identifier + ", " + labels.at(which) + " of " +
@@ -44,8 +45,9 @@ BENCHMARK(BM_LookupAirport)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 void BM_QueryAirportsInRect(benchmark::State& state) {
   const bool cold = state.range(0) != 0;
   const NationalDataset& dataset = GetNationalDataset();
-  DataStore store;
-  LoadNationalDataStore(dataset, store);
+  NationalData data;
+  LoadNationalData(dataset, data);
+  AirportDatabase& store = data.airports;
   const double lat = dataset.densestLatitudeDeg;
   const double lon = dataset.densestLongitudeDeg;
   const double halfLatDeg = kHalfBoxNM / 60.0;
@@ -54,7 +56,7 @@ void BM_QueryAirportsInRect(benchmark::State& state) {
   int count = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     if (cold) store.InvalidateCaches();
-    count = QueryAirportsInRect(store, airports, lon - halfLonDeg, lon + halfLonDeg,
+    count = QueryAirportsInRect(store, data.fbos, airports, lon - halfLonDeg, lon + halfLonDeg,
                                 lat + halfLatDeg, lat - halfLatDeg);
     benchmark::DoNotOptimize(airports.data());
   }

@@ -159,7 +159,7 @@ NationalDataset WriteNationalDataset(const std::filesystem::path& folder, std::u
   dataset.folder = folder;
   dataset.dataFolder = folder.string();
   if (dataset.dataFolder.back() != '/') dataset.dataFolder += '/';
-  DataStore store;
+  DataFiles store;
   store.DataFolder = dataset.dataFolder;
 
   std::string facilities = FacilitiesHeaderLine() + "\r\n";
@@ -210,7 +210,8 @@ const NationalDataset& GetNationalDataset() {
   return holder.dataset();
 }
 
-void LoadNationalDataStore(const NationalDataset& dataset, DataStore& store) {
+void LoadNationalData(const NationalDataset& dataset, NationalData& data) {
+  AirportDatabase& store = data.airports;
   store.DataFolder = dataset.dataFolder;
   const auto load = [](const std::filesystem::path& path) {
     auto lines = ReadTextLines(path);
@@ -221,7 +222,7 @@ void LoadNationalDataStore(const NationalDataset& dataset, DataStore& store) {
   store.LonIndex = load(store.LonIndexFile());
   store.RunwayIndex = load(store.RunwayIndexFile());
   store.InvalidateCaches();
-  LoadFBOFile(store);
+  LoadFBOFile(data.fbos, store.DataFolder);
 }
 
 }  // namespace kestro::bench

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/data_store.h"
+#include "data/airport_database.h"
+#include "data/fbo_file.h"
 
 namespace kestro::bench {
 
@@ -31,7 +32,7 @@ struct KnownLeg {
 
 struct NationalDataset {
   std::filesystem::path folder;
-  std::string dataFolder;  // the folder as DataStore::DataFolder wants it, ending in "/"
+  std::string dataFolder;  // the folder as DataFiles::DataFolder wants it, ending in "/"
   size_t airportCount = 0;
   size_t runwayCount = 0;
   size_t fboLineCount = 0;
@@ -66,8 +67,12 @@ NationalDataset WriteNationalDataset(const std::filesystem::path& folder,
 // folder and removed again when the process ends.
 const NationalDataset& GetNationalDataset();
 
-// Points store at the data set and loads the three index lists and the FBO lines, as applying
-// the settings does for a real data folder.
-void LoadNationalDataStore(const NationalDataset& dataset, DataStore& store);
+// The airport database and the FBO price file of the data set, loaded as applying the settings
+// loads them for a real data folder.
+struct NationalData {
+  AirportDatabase airports;
+  FBOPriceFile fbos;
+};
+void LoadNationalData(const NationalDataset& dataset, NationalData& data);
 
 }  // namespace kestro::bench

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/sorted_text_list.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "data/known_leg_state.h"
 #include "data/national_dataset.h"
 #include "geo/geodesy.h"
@@ -27,22 +26,22 @@ FuelPlanFields Fields() {
 
 // The fuel report of the leg, thinned evenly to about kCandidates + 1 lines (the last line is
 // never a candidate) so that both legs search over the same number of airports.
-std::vector<std::string> FuelReport(DataStore& store, const LegState& leg) {
-  SortedTextList list;
-  (void)BuildEnrouteReport(store, leg, kRouteSearchRangeNM, EnrouteReportMode::Fuel, list);
-  const std::vector<std::string>& all = list.lines();
+std::vector<ReportRow> FuelReport(NationalData& data, const LegState& leg) {
+  ReportRows list;
+  (void)BuildEnrouteReport(data.airports, data.fbos, leg, kRouteSearchRangeNM,
+                           EnrouteReportMode::Fuel, list);
+  const std::vector<ReportRow>& all = list.rows();
   if (all.size() <= kCandidates + 1) return all;
-  std::vector<std::string> lines;
-  for (size_t i = 0; i <= kCandidates; ++i)
-    lines.push_back(all[i * (all.size() - 1) / kCandidates]);
-  return lines;
+  std::vector<ReportRow> rows;
+  for (size_t i = 0; i <= kCandidates; ++i) rows.push_back(all[i * (all.size() - 1) / kCandidates]);
+  return rows;
 }
 
 void RunPlanner(benchmark::State& state, const KnownLeg& known) {
-  DataStore store;
-  LoadNationalDataStore(GetNationalDataset(), store);
+  NationalData data;
+  LoadNationalData(GetNationalDataset(), data);
   const LegState leg = LegStateFor(known);
-  const std::vector<std::string> report = FuelReport(store, leg);
+  const std::vector<ReportRow> report = FuelReport(data, leg);
   FuelPlanner planner;
   std::int64_t pumps = 0;
   FuelSearchHooks hooks;
@@ -50,7 +49,7 @@ void RunPlanner(benchmark::State& state, const KnownLeg& known) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     pumps = 0;
     const FuelSearchEnd end =
-        planner.Start(store, Fields(), kSettings, leg, leg.ToId, report, hooks);
+        planner.Start(data.airports, nullptr, Fields(), kSettings, leg, leg.ToId, report, hooks);
     if (end != FuelSearchEnd::Finished) state.SkipWithError("the search did not finish");
   }
   state.counters["candidates"] = static_cast<double>(planner.Candidates().size());

@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "common/sorted_text_list.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "data/known_leg_state.h"
 #include "data/national_dataset.h"
 #include "geo/geodesy.h"
@@ -29,8 +28,9 @@ constexpr int kRouteSearchRangeNM = 30;
 // summary and an FBO lookup), and lines listed.
 void BM_EnrouteReport(benchmark::State& state) {
   const NationalDataset& dataset = GetNationalDataset();
-  DataStore store;
-  LoadNationalDataStore(dataset, store);
+  NationalData data;
+  LoadNationalData(dataset, data);
+  AirportDatabase& store = data.airports;
   long pumps = 0;
   store.pumpEvents = [&pumps] { ++pumps; };
   const KnownLeg* legs[] = {&dataset.leg300NM, &dataset.leg600NM, &dataset.leg1000NM};
@@ -40,11 +40,11 @@ void BM_EnrouteReport(benchmark::State& state) {
   const auto rangeNM = static_cast<int>(state.range(2));
   const bool cold = state.range(3) != 0;
 
-  SortedTextList list;
+  ReportRows list;
   EnrouteReportResult result;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     if (cold) store.InvalidateCaches();
-    result = BuildEnrouteReport(store, leg, rangeNM, mode, list);
+    result = BuildEnrouteReport(store, data.fbos, leg, rangeNM, mode, list);
     benchmark::DoNotOptimize(list.lines().data());
   }
   if (list.empty()) state.SkipWithError("the report listed no airport");
@@ -75,12 +75,12 @@ BENCHMARK(BM_EnrouteReport)
 // The navigation window's search at every fix, in the densest area, start radius 10 NM.
 void BM_FindNearestAirports(benchmark::State& state) {
   const NationalDataset& dataset = GetNationalDataset();
-  DataStore store;
-  LoadNationalDataStore(dataset, store);
+  NationalData data;
+  LoadNationalData(dataset, data);
   TAirportArray airports;
   NearestAirports found;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-    found = FindNearestAirports(store, 10, airports, dataset.densestLatitudeDeg,
+    found = FindNearestAirports(data.airports, data.fbos, 10, airports, dataset.densestLatitudeDeg,
                                 dataset.densestLongitudeDeg, 90.0);
     benchmark::DoNotOptimize(found.nearest.index);
   }

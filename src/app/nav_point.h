@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_store.h"
+#include "data/airport_database.h"
 
 namespace kestro {
 
@@ -17,6 +17,7 @@ struct NavPoint {
 
 // Makes the airport the navigation point: its position and facility name from the extract
 // file. Returns false, leaving the point as it was, when the airport is not found.
-bool SetNavPointToAirport(DataStore& store, NavPoint& point, std::string_view identifier);
+bool SetNavPointToAirport(const AirportDatabase& database, NavPoint& point,
+                          std::string_view identifier);
 
 }  // namespace kestro

@@ -12,11 +12,11 @@
 namespace kestro {
 namespace {
 
-// An index file that is missing leaves its list as it was.
-void LoadIndexIfPresent(const std::filesystem::path& file, std::vector<std::string>& list) {
+// The lines of an index file; nothing when it is missing, which leaves its list as it was.
+std::optional<std::vector<std::string>> ReadIndexIfPresent(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return;
-  if (auto lines = ReadTextLines(file)) list = std::move(*lines);
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  return ReadTextLines(file);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::string NormaliseDataFolder(const std::string& typed) {
 std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMessages* messages,
                           const std::optional<std::string>& dataOverride) {
   std::string shown = NormaliseDataFolder(texts.DataPath);
-  DataStore& data = state.data;
+  AirportDatabase& data = state.airports;
   data.DataFolder = dataOverride ? NormaliseDataFolder(*dataOverride) : shown;
 
   std::error_code error;
@@ -46,12 +46,12 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
     messages->Warning("Data Path does not exist.");
   }
 
-  LoadIndexIfPresent(data.NameIndexFile(), data.NameIndex);
-  LoadIndexIfPresent(data.LonIndexFile(), data.LonIndex);
-  LoadIndexIfPresent(data.RunwayIndexFile(), data.RunwayIndex);
+  if (auto lines = ReadIndexIfPresent(data.NameIndexFile())) data.NameIndex = std::move(*lines);
+  if (auto lines = ReadIndexIfPresent(data.LonIndexFile())) data.LonIndex = std::move(*lines);
+  if (auto lines = ReadIndexIfPresent(data.RunwayIndexFile())) data.RunwayIndex = std::move(*lines);
   // Records remembered from the old indexes or folder must not be served for the new ones.
   data.InvalidateCaches();
-  LoadFBOFile(data);
+  LoadFBOFile(state.fbos, data.DataFolder);
 
   auto log = ReadTextLines(data.GpsLogFile());
   state.GPSLogLines = log ? std::move(*log) : std::vector<std::string>{};

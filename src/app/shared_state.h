@@ -5,7 +5,9 @@
 
 #include "app/nav_point.h"
 #include "common/date_time.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
+#include "data/chart_airports.h"
+#include "data/fbo_file.h"
 #include "geo/units.h"
 #include "planning/leg_state.h"
 #include "planning/nearest_airports.h"
@@ -59,7 +61,9 @@ struct NavColours {
 // Everything the program shares between its windows. The main window owns one instance for the
 // whole run; tests build their own.
 struct SharedState {
-  DataStore data;
+  AirportDatabase airports;  // the extract files of the data folder and their indexes
+  FBOPriceFile fbos;         // KSFBO.CSV
+  ChartAirports chart;       // the airports of the chart on show
   AppliedSettings settings;
   LegState leg;
   FixState fix;

@@ -5,6 +5,7 @@
 
 #include "common/ascii_case.h"
 #include "common/atomic_file.h"
+#include "common/line_split.h"
 #include "common/text_file.h"
 
 namespace kestro {
@@ -85,18 +86,11 @@ ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
     return;
   }
   const std::string_view text = *contents;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t stop = text.find_first_of("\r\n", start);
-    if (stop == std::string_view::npos) {
-      lines_.push_back({std::string(text.substr(start)), {}});
-      break;
-    }
-    const size_t endLength =
-        (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
-    lines_.push_back(
-        {std::string(text.substr(start, stop - start)), std::string(text.substr(stop, endLength))});
-    start = stop + endLength;
+  for (size_t start = 0; start < text.size();) {
+    const TextLine line = NextLine(text, start);
+    lines_.push_back({std::string(text.substr(line.begin, line.end - line.begin)),
+                      std::string(text.substr(line.end, line.next - line.end))});
+    start = line.next;
   }
 }
 

@@ -5,22 +5,16 @@
 #include <system_error>
 
 #include "common/ascii_case.h"
+#include "common/line_split.h"
 
 namespace kestro {
 
 std::vector<std::string> SplitTextLines(std::string_view contents) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  const size_t size = contents.size();
-  while (start < size) {
-    size_t end = start;
-    while (end < size && contents[end] != '\r' && contents[end] != '\n') ++end;
-    lines.emplace_back(contents.substr(start, end - start));
-    if (end < size && contents[end] == '\r' && end + 1 < size && contents[end + 1] == '\n') {
-      start = end + 2;
-    } else {
-      start = end + 1;
-    }
+  for (size_t start = 0; start < contents.size();) {
+    const TextLine line = NextLine(contents, start);
+    lines.emplace_back(contents.substr(line.begin, line.end - line.begin));
+    start = line.next;
   }
   return lines;
 }

@@ -25,13 +25,13 @@ constexpr size_t kRecordColumnCount = kFacCtafFrequency + 1;
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-[[nodiscard]] IndexLineRef LonIndexLine(const DataStore& store, size_t position) {
-  return {&store, &DataStore::LonIndexFile, position};
+[[nodiscard]] IndexLineRef LonIndexLine(const AirportDatabase& store, size_t position) {
+  return {&store, &DataFiles::LonIndexFile, position};
 }
 
 // Longitude of a LonIndex line. The list is looked up afresh each time: the window messages that a
 // query lets run may apply the settings and so replace it.
-[[nodiscard]] double LongitudeAt(const DataStore& store, size_t position) {
+[[nodiscard]] double LongitudeAt(const AirportDatabase& store, size_t position) {
   return IndexLongitude(store.LonIndex[position], LonIndexLine(store, position));
 }
 
@@ -53,20 +53,20 @@ constexpr size_t kRecordColumnCount = kFacCtafFrequency + 1;
   return record;
 }
 
-void AttachLongestRunway(DataStore& store, RunwaysFile& runways, Airports& record) {
-  (void)SummarizeRunways(store, record.siteNumber, runways);
-  const std::vector<std::string>& runway = store.RunwayFields;
+void AttachLongestRunway(const AirportDatabase& store, RunwaysFile& runways, Airports& record) {
+  const RunwaySummary summary = SummarizeRunways(store, record.siteNumber, runways);
+  const RunwayFields& runway = summary.fields;
   record.longestRunwayId = runway[kRwyId];
   record.longestRunwayLengthFeet = ParseInt(runway[kRwyLength]).value_or(0);
   record.longestRunwaySurface = runway[kRwySurface];
 }
 
-// One query's use of store.airportQueries. The cache is emptied first when it was filled from
-// other files; the query stops using it as soon as the window messages it lets run empty it or
+// One query's use of the database's airportQueries. The cache is emptied first when it was filled
+// from other files; the query stops using it as soon as the window messages it lets run empty it or
 // point the store elsewhere, because the query goes on reading the files it opened.
 class CandidateMemory {
  public:
-  CandidateMemory(DataStore& store, const ExtractFile& facilities, RunwaysFile& runways)
+  CandidateMemory(AirportDatabase& store, const ExtractFile& facilities, RunwaysFile& runways)
       : store_(store), cache_(store.airportQueries) {
     AirportQueryCache::Sources sources;
     sources.dataFolder = store.DataFolder;
@@ -129,18 +129,17 @@ class CandidateMemory {
     return &cache_.candidates[position];
   }
 
-  DataStore& store_;
+  AirportDatabase& store_;
   AirportQueryCache& cache_;
   std::uint64_t generation_ = 0;
   bool inUse_ = true;
 };
 
 // Appends the record of the candidate of one LonIndex line when its latitude lies in the box.
-// A candidate read before at the same offset is served from memory; otherwise its line is read
-// into AirportFields.
-void AddCandidate(DataStore& store, ExtractFile& facilities, RunwaysFile& runways,
-                  CandidateMemory& memory, TAirportArray& airports, size_t position, double north,
-                  double south) {
+// A candidate read before at the same offset is served from memory; otherwise its line is read.
+void AddCandidate(AirportDatabase& store, const FBOPriceFile& fbos, ExtractFile& facilities,
+                  RunwaysFile& runways, CandidateMemory& memory, TAirportArray& airports,
+                  size_t position, double north, double south) {
   const IndexLineRef where = LonIndexLine(store, position);
   const std::int64_t offset = IndexOffset(store.LonIndex[position], where);
   if (const AirportQueryCache::Candidate* known = memory.Known(position, offset)) {
@@ -153,13 +152,13 @@ void AddCandidate(DataStore& store, ExtractFile& facilities, RunwaysFile& runway
         cached.record = airports.back();
         cached.runways = RunwayLinesOfSite(store, cached.record.siteNumber, runways);
       }
-      AttachFBOSummary(store, airports, airports.size() - 1);
+      AttachFBOSummary(fbos, airports, airports.size() - 1);
       return;
     }
   }
 
-  SplitTabs(facilities.ReadIndexedLine(offset, where), store.AirportFields);
-  const std::vector<std::string>& fields = store.AirportFields;
+  AirportFields fields;
+  SplitTabs(facilities.ReadIndexedLine(offset, where), fields);
   if (fields.size() < kRecordColumnCount) {
     throw DataError("Error in " + where.Name() + ": the line of " + facilities.path().string() +
                     " at offset " + std::to_string(offset) + " has " +
@@ -179,7 +178,7 @@ void AddCandidate(DataStore& store, ExtractFile& facilities, RunwaysFile& runway
   Airports& record = airports.back();
   AttachLongestRunway(store, runways, record);
   memory.RememberAirport(position, record, RunwayLinesOfSite(store, record.siteNumber, runways));
-  AttachFBOSummary(store, airports, airports.size() - 1);
+  AttachFBOSummary(fbos, airports, airports.size() - 1);
 }
 
 }  // namespace
@@ -202,34 +201,32 @@ AirportPosition PositionFromFields(const std::vector<std::string>& fields) {
   return ParsePosition(fields).value_or(AirportPosition{});
 }
 
-bool LookupAirport(DataStore& store, std::string_view identifier) {
-  if (store.NameIndex.empty()) return false;
+std::optional<AirportFields> LookupAirport(const AirportDatabase& store,
+                                           std::string_view identifier) {
+  if (store.NameIndex.empty()) return std::nullopt;
   const std::filesystem::path facilitiesFile = store.FacilitiesFile();
-  if (!DataFileExists(facilitiesFile)) return false;
+  if (!DataFileExists(facilitiesFile)) return std::nullopt;
+  const std::optional<size_t> position = store.NameIndex.FirstLineOf(identifier);
+  if (!position) return std::nullopt;
 
-  std::string line;
-  bool found = false;
-  for (size_t position = 0; position < store.NameIndex.size(); ++position) {
-    if (!SameTextFolded(IndexKey(store.NameIndex[position]), identifier)) continue;
-    const IndexLineRef where{&store, &DataStore::NameIndexFile, position};
-    const std::int64_t offset = IndexOffset(store.NameIndex[position], where);
-    ExtractFile facilities(facilitiesFile);
-    line = facilities.ReadIndexedLine(offset, where);
-    found = true;
-    break;
+  const IndexLineRef where{&store, &DataFiles::NameIndexFile, *position};
+  const std::int64_t offset = IndexOffset(store.NameIndex[*position], where);
+  ExtractFile facilities(facilitiesFile);
+  // The comma keeps the historical field contents: the last column ends in ",".
+  std::string line = facilities.ReadIndexedLine(offset, where) + ',';
+  AirportFields fields;
+  SplitTabs(line, fields);
+  if (fields.size() < kFacilitiesColumnCount) fields.resize(kFacilitiesColumnCount);
+  if (!SameTextFolded(fields[kFacLocationId], identifier)) {
+    throw StaleIndex(where, "the line of " + facilitiesFile.string() + " at offset " +
+                                std::to_string(offset) + " is airport " +
+                                QuotedExcerpt(fields[kFacLocationId]));
   }
-  // The comma keeps the historical field contents: the last column, or field 0 of an airport that
-  // was not found, ends in ",".
-  line += ',';
-  SplitTabs(line, store.AirportFields);
-  if (store.AirportFields.size() < kFacilitiesColumnCount) {
-    store.AirportFields.resize(kFacilitiesColumnCount);
-  }
-  return found;
+  return fields;
 }
 
-int QueryAirportsInRect(DataStore& store, TAirportArray& airports, double west, double east,
-                        double north, double south) {
+int QueryAirportsInRect(AirportDatabase& store, const FBOPriceFile& fbos, TAirportArray& airports,
+                        double west, double east, double north, double south) {
   airports.clear();
   if (store.NameIndex.empty() || store.LonIndex.empty()) return 0;
   if (west == 0 || east == 0 || north == 0 || south == 0) return 0;
@@ -266,8 +263,8 @@ int QueryAirportsInRect(DataStore& store, TAirportArray& airports, double west, 
   RunwaysFile runways(store);
   CandidateMemory memory(store, facilities, runways);
   while (v < east && position >= 0) {
-    AddCandidate(store, facilities, runways, memory, airports, static_cast<size_t>(position), north,
-                 south);
+    AddCandidate(store, fbos, facilities, runways, memory, airports, static_cast<size_t>(position),
+                 north, south);
     PumpEvents(store.pumpEvents);
     memory.CheckAfterMessages();
     --position;

@@ -7,14 +7,45 @@
 #include <string_view>
 #include <vector>
 
+#include "common/event_pump.h"
+#include "data/airport_query_cache.h"
 #include "data/airport_record.h"
-#include "data/data_store.h"
+#include "data/data_files.h"
 #include "data/extract_file.h"
+#include "data/name_index.h"
 
 namespace kestro {
 
+struct FBOPriceFile;
+
+// The airport and runway extract files of the data folder with their three index lists. One
+// instance lives in the program-wide state; tests build their own. Lookups read the files and
+// return what they found; the only thing a lookup changes here is the box query's memory.
+struct AirportDatabase : DataFiles {
+  NameIndexList NameIndex;               // "ID=offset"
+  std::vector<std::string> LonIndex;     // "longitude=offset", easternmost first
+  std::vector<std::string> RunwayIndex;  // "site number=offset", ascending
+
+  AirportQueryCache airportQueries;
+
+  // Lets pending window messages run during a box query; empty in batch use.
+  EventPump pumpEvents;
+
+  // Forgets what was read from the data folder. Call it whenever the index lists are replaced or
+  // the data folder changes; the caches also check what they can themselves, but a file rewritten
+  // in place within one clock tick, keeping its size, is noticed only through this call.
+  void InvalidateCaches() noexcept { airportQueries.Clear(); }
+};
+
+// The fields of one line of an extract file, split at TABs.
+using AirportFields = std::vector<std::string>;  // 101 fields of a facilities line
+using RunwayFields = std::vector<std::string>;   // 117 fields of a runways line
+
 // Lookups in the airport and runway extract files through the three index lists. Every
 // operation opens the file it needs and closes it again; the extract files are never loaded whole.
+// An index line whose offset does not start the line of the identifier it names (the extract
+// file was replaced and the indexes not rebuilt) throws DataError naming the index file and
+// saying how to rebuild it, rather than giving another airport.
 // Conversion errors (an offset that is not an integer, a runway length that is not an integer
 // while walking runways, a facilities line with too few columns) throw DataError naming the file
 // and the index line.
@@ -48,23 +79,40 @@ struct AirportPosition {
 // The position from columns 23 and 25; nothing when a column is missing or not a number.
 [[nodiscard]] std::optional<AirportPosition> ParsePosition(const std::vector<std::string>& fields);
 
-// Fills AirportFields (101 fields); false when the identifier is not in NameIndex.
-bool LookupAirport(DataStore& store, std::string_view identifier);
+// The airport's 101 fields (the last one ends in ","); nothing when the identifier is not in
+// NameIndex or there is no facilities file. The first NameIndex line of the identifier wins.
+[[nodiscard]] std::optional<AirportFields> LookupAirport(const AirportDatabase& database,
+                                                         std::string_view identifier);
 
-// Fills the array with the airports of the box; returns their number.
-int QueryAirportsInRect(DataStore& store, TAirportArray& airports, double west, double east,
-                        double north, double south);
+// Fills the array with the airports of the box, each with its longest runway and the summary of
+// its FBO lines; returns their number.
+int QueryAirportsInRect(AirportDatabase& database, const FBOPriceFile& fbos,
+                        TAirportArray& airports, double west, double east, double north,
+                        double south);
 
 // Position in RunwayIndex of the site's first line, or -1.
-[[nodiscard]] long FindRunwayIndex(const DataStore& store, std::string_view siteNumber);
+[[nodiscard]] long FindRunwayIndex(const AirportDatabase& database, std::string_view siteNumber);
+
+// The RunwayIndex lines of one site: positions [begin, end); empty when it has none.
+struct SiteRunwayLines {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  [[nodiscard]] bool empty() const noexcept { return begin == end; }
+  [[nodiscard]] long first() const noexcept { return empty() ? -1 : static_cast<long>(begin); }
+};
+[[nodiscard]] SiteRunwayLines RunwayLinesOf(const AirportDatabase& database,
+                                            std::string_view siteNumber);
 
 struct RunwaySummary {
   int count = 0;
   long first = -1;
   long longest = -1;
+  // The longest runway's fields (117 at least). With one runway, or when none is longer than
+  // 1 foot, the last runway read; empty fields when the site has none.
+  RunwayFields fields;
 };
-// Leaves the longest runway in RunwayFields.
-RunwaySummary SummarizeRunways(DataStore& store, std::string_view siteNumber);
+[[nodiscard]] RunwaySummary SummarizeRunways(const AirportDatabase& database,
+                                             std::string_view siteNumber);
 
 // The runways file of one operation that summarises many airports (a box query summarises every
 // airport it returns): its name is resolved and checked once, and it is opened on first need and
@@ -72,7 +120,7 @@ RunwaySummary SummarizeRunways(DataStore& store, std::string_view siteNumber);
 // the file of the new folder is used from then on, as a fresh summary would.
 class RunwaysFile {
  public:
-  explicit RunwaysFile(const DataStore& store) noexcept : store_(&store) {}
+  explicit RunwaysFile(const AirportDatabase& database) noexcept : database_(&database) {}
 
   // False when the data folder holds no runways file.
   [[nodiscard]] bool Exists();
@@ -85,7 +133,7 @@ class RunwaysFile {
  private:
   void FollowDataFolder();
 
-  const DataStore* store_;
+  const AirportDatabase* database_;
   bool resolved_ = false;
   std::string folder_;  // the data folder the name was resolved in
   std::filesystem::path path_;
@@ -94,18 +142,26 @@ class RunwaysFile {
 };
 
 // SummarizeRunways through a runways file kept open by the caller.
-RunwaySummary SummarizeRunways(DataStore& store, std::string_view siteNumber, RunwaysFile& runways);
+[[nodiscard]] RunwaySummary SummarizeRunways(const AirportDatabase& database,
+                                             std::string_view siteNumber, RunwaysFile& runways);
 
 // The RunwayIndex lines that SummarizeRunways walks for the site, and whether it would still
 // walk exactly the lines given.
-[[nodiscard]] AirportQueryCache::RunwayLines RunwayLinesOfSite(const DataStore& store,
+[[nodiscard]] AirportQueryCache::RunwayLines RunwayLinesOfSite(const AirportDatabase& database,
                                                                std::string_view siteNumber,
                                                                RunwaysFile& runways);
-[[nodiscard]] bool SameRunwayLines(const DataStore& store, std::string_view siteNumber,
+[[nodiscard]] bool SameRunwayLines(const AirportDatabase& database, std::string_view siteNumber,
                                    RunwaysFile& runways,
                                    const AirportQueryCache::RunwayLines& known);
 
-// Position of the runway's index line, or -1; leaves that runway in RunwayFields.
-long FindRunway(DataStore& store, std::string_view siteNumber, std::string_view runwayId);
+struct FoundRunway {
+  long position = -1;  // of the runway's RunwayIndex line; -1 when not found
+  // The runway found or, when the site has runways but not this one, the site's last runway;
+  // empty fields when the site has none. Nothing when no runway could be read at all (no runway
+  // index or no runways file): the lookup read nothing, and whatever the caller held stays valid.
+  std::optional<RunwayFields> fields;
+};
+[[nodiscard]] FoundRunway FindRunway(const AirportDatabase& database, std::string_view siteNumber,
+                                     std::string_view runwayId);
 
 }  // namespace kestro

@@ -23,6 +23,15 @@ namespace {
 
 }  // namespace
 
+DataError StaleIndex(const IndexLineRef& where, const std::string& what) {
+  std::string folder = where.files != nullptr ? where.files->DataFolder : std::string();
+  if (folder.empty()) folder = "DATA_FOLDER";
+  return DataError("Error in " + where.Name() + ": " + what +
+                   ". The index files do not belong to the extract files; rebuild them with "
+                   "\"kestro-cli index " +
+                   folder + "\".");
+}
+
 bool DataFileExists(const std::filesystem::path& path) noexcept {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -56,6 +65,9 @@ std::string ExtractFile::ReadIndexedLine(std::int64_t offset, const IndexLineRef
                     " lies beyond the end of " + path_.string() + " (" +
                     std::to_string(sizeBytes_) + " bytes).");
   }
+  if (!StartsLine(offset))
+    throw StaleIndex(where, "offset " + std::to_string(offset) + " of " + path_.string() +
+                                " does not start a line");
   std::string line = ReadLineAt(descriptor_, offset);
   if (line.size() >= kMaxLineBytes) {
     throw DataError("Error in " + where.Name() + ": the line of " + path_.string() + " at offset " +
@@ -63,6 +75,16 @@ std::string ExtractFile::ReadIndexedLine(std::int64_t offset, const IndexLineRef
                     " bytes.");
   }
   return line;
+}
+
+bool ExtractFile::StartsLine(std::int64_t offset) const {
+  if (offset == 0) return true;
+  char before = 0;
+  ssize_t got = 0;
+  do {
+    got = ::pread(descriptor_, &before, 1, static_cast<off_t>(offset - 1));
+  } while (got < 0 && errno == EINTR);
+  return got == 1 && (before == '\r' || before == '\n');
 }
 
 }  // namespace kestro

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_error.h"
+#include "common/line_split.h"
 #include "data/airport_database.h"
 
 namespace kestro {
@@ -19,6 +20,11 @@ constexpr size_t kChunkBytes = size_t{64} * 1024;
 struct FileCloser {
   void operator()(std::FILE* file) const noexcept { std::fclose(file); }
 };
+
+[[nodiscard]] DataError LineTooLong(const std::filesystem::path& path, std::int64_t lineNumber) {
+  return DataError("Line " + std::to_string(lineNumber) + " of " + path.string() +
+                   " is longer than " + std::to_string(kMaxLineBytes) + " bytes.");
+}
 
 }  // namespace
 
@@ -41,31 +47,23 @@ void ScanExtractLines(const std::filesystem::path& path, const ExtractLineVisito
     }
     pending.append(chunk.data(), got);
 
+    const std::string_view text = pending;
     size_t start = 0;
-    while (start < pending.size()) {
-      size_t end = start;
-      while (end < pending.size() && pending[end] != '\r' && pending[end] != '\n') ++end;
-      if (end == pending.size() && !atEnd) break;  // the line goes on in the next chunk
-      // A CR at the end of the chunk may be the first half of CR LF.
-      if (end + 1 == pending.size() && pending[end] == '\r' && !atEnd) break;
-      if (end - start >= kMaxLineBytes) {
-        throw DataError("Line " + std::to_string(lineNumber + 1) + " of " + path.string() +
-                        " is longer than " + std::to_string(kMaxLineBytes) + " bytes.");
-      }
+    while (start < text.size()) {
+      const TextLine line = NextLine(text, start);
+      // The line goes on in the next chunk, or its CR may be the first half of CR LF.
+      if (!atEnd && (!line.Ended() || line.EndsOnLoneCr(text))) break;
+      if (line.end - line.begin >= kMaxLineBytes) throw LineTooLong(path, lineNumber + 1);
       ++lineNumber;
       visit(pendingOffset + static_cast<std::int64_t>(start), lineNumber,
-            std::string_view(pending).substr(start, end - start));
-      size_t next = end + 1;
-      if (end < pending.size() && pending[end] == '\r' && next < pending.size() &&
-          pending[next] == '\n') {
-        ++next;
-      }
-      start = next;
+            text.substr(line.begin, line.end - line.begin));
+      start = line.next;
     }
-    start = std::min(start, pending.size());
-    if (pending.size() - start >= kMaxLineBytes) {
-      throw DataError("Line " + std::to_string(lineNumber + 1) + " of " + path.string() +
-                      " is longer than " + std::to_string(kMaxLineBytes) + " bytes.");
+    // What waits is a line's text and at most one CR of its line end.
+    const size_t waiting = pending.size() - start;
+    const bool waitsOnCr = waiting > 0 && pending.back() == '\r';
+    if (waiting - (waitsOnCr ? 1 : 0) >= kMaxLineBytes) {
+      throw LineTooLong(path, lineNumber + 1);
     }
     pending.erase(0, start);
     pendingOffset += static_cast<std::int64_t>(start);

@@ -8,6 +8,7 @@
 #include "common/number_parse.h"
 #include "common/text_file.h"
 #include "common/user_messages.h"
+#include "data/data_files.h"
 #include "data/fbo_fields.h"
 
 namespace kestro {
@@ -34,20 +35,24 @@ constexpr double kNoPriceRank = 100000.0;
   });
 }
 
-[[nodiscard]] bool CanAnswerOk(const DataStore& store, const std::string& question) {
-  return store.messages == nullptr || store.messages->ConfirmOkCancel(question);
+[[nodiscard]] bool CanAnswerOk(const FBOPriceFile& file, const std::string& question) {
+  return file.messages == nullptr || file.messages->ConfirmOkCancel(question);
 }
 
-void Inform(const DataStore& store, const std::string& text) {
-  if (store.messages != nullptr) store.messages->Information(text);
+void Inform(const FBOPriceFile& file, const std::string& text) {
+  if (file.messages != nullptr) file.messages->Information(text);
 }
 
-void ReportError(const DataStore& store, const std::string& text) {
-  if (store.messages != nullptr) store.messages->Error(text);
+void ReportError(const FBOPriceFile& file, const std::string& text) {
+  if (file.messages != nullptr) file.messages->Error(text);
 }
 
-void ResetFields(std::vector<std::string>& fields) {
-  fields.assign(kFBOFieldCount, std::string());
+[[nodiscard]] FBOFields EmptyFields() {
+  return FBOFields(kFBOFieldCount);
+}
+
+[[nodiscard]] bool IsComment(std::string_view line) noexcept {
+  return line.starts_with("//");
 }
 
 // A line break inside a field would survive the quoting but split the record in two when the
@@ -66,11 +71,22 @@ void SortFBOLines(std::vector<std::string>& lines) {
   });
 }
 
-void LoadFBOFile(DataStore& store) {
-  const std::filesystem::path path = store.FboFile();
+std::filesystem::path FBOPriceFile::File() const {
+  DataFiles files;
+  files.DataFolder = dataFolder;
+  files.fboBaseName = baseName;
+  return files.FboFile();
+}
+
+void LoadFBOFile(FBOPriceFile& file, const std::string& dataFolder) {
+  file.dataFolder = dataFolder;
+  file.FBOLines.clear();
+  file.commentLines.clear();
+  // Without a data folder the file would be looked for, and made, in the working folder.
+  if (dataFolder.empty()) return;
+  const std::filesystem::path path = file.File();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    store.FBOLines.clear();
     // Only a convenience for the user who edits the file by hand; a read-only or missing data
     // folder must not stop the settings from being applied.
     (void)WriteFileAtomic(path, {});
@@ -79,19 +95,19 @@ void LoadFBOFile(DataStore& store) {
   auto lines = std::filesystem::is_regular_file(path, error) ? ReadTextLines(path) : std::nullopt;
   if (!lines) {
     // Never create an empty file over one that exists but cannot be read.
-    store.FBOLines.clear();
-    ReportError(store, "Cannot read file " + path.string() + ".");
+    ReportError(file, "Cannot read file " + path.string() + ".");
     return;
   }
-  std::erase_if(*lines,
-                [](const std::string& line) { return line.empty() || line.starts_with("//"); });
-  SortFBOLines(*lines);
-  store.FBOLines = std::move(*lines);
+  for (std::string& line : *lines) {
+    if (line.empty()) continue;
+    (IsComment(line) ? file.commentLines : file.FBOLines).push_back(std::move(line));
+  }
+  SortFBOLines(file.FBOLines);
 }
 
-long FindFirstFBO(const DataStore& store, std::string_view identifier) {
+long FindFirstFBO(const FBOPriceFile& file, std::string_view identifier) {
   if (!IsSearchableIdentifier(identifier)) return -1;
-  const auto& lines = store.FBOLines;
+  const auto& lines = file.FBOLines;
   // Every line that starts with the identifier sorts at or after the identifier itself, and the
   // airport's own lines (identifier, then a comma or a character of code 32 or less) come before
   // those of longer identifiers, so the run starts at the lower bound.
@@ -112,67 +128,76 @@ long FindFirstFBO(const DataStore& store, std::string_view identifier) {
   return -1;
 }
 
-AirportFBOs GetAirportFBOs(DataStore& store, std::string_view identifier) {
+AirportFBOs GetAirportFBOs(const FBOPriceFile& file, std::string_view identifier) {
   AirportFBOs result;
-  result.first = FindFirstFBO(store, identifier);
+  result.first = FindFirstFBO(file, identifier);
   if (result.first < 0) {
-    ResetFields(store.FBOFields);
+    result.fields = EmptyFields();
     return result;
   }
-  const auto& lines = store.FBOLines;
+  const auto& lines = file.FBOLines;
   double bestPrice = kNoPriceRank;
   for (auto i = static_cast<size_t>(result.first);
        i < lines.size() && LineBelongsTo(lines[i], identifier); ++i) {
     ++result.count;
-    SplitFBOLine(WithoutDollarSigns(lines[i]), store.FBOFields);
-    const double price = ParseDouble(store.FBOFields[kFBO100LL]).value_or(kNoPriceRank);
+    SplitFBOLine(WithoutDollarSigns(lines[i]), result.fields);
+    const double price = ParseDouble(result.fields[kFBO100LL]).value_or(kNoPriceRank);
     if (price < bestPrice) {
       bestPrice = price;
       result.best = static_cast<long>(i);
     }
   }
   if (result.count > 1 && result.best >= 0) {
-    SplitFBOLine(WithoutDollarSigns(lines[static_cast<size_t>(result.best)]), store.FBOFields);
+    SplitFBOLine(WithoutDollarSigns(lines[static_cast<size_t>(result.best)]), result.fields);
   }
   return result;
 }
 
-void RemoveAirportFBOs(DataStore& store, std::string_view identifier) {
+void RemoveAirportFBOs(FBOPriceFile& file, std::string_view identifier) {
   const std::string id(identifier);
-  if (!CanAnswerOk(store, "Remove all FBOs at " + id + "?")) return;
-  const long first = FindFirstFBO(store, identifier);
+  if (!CanAnswerOk(file, "Remove all FBOs at " + id + "?")) return;
+  const long first = FindFirstFBO(file, identifier);
   if (first < 0) return;
-  auto& lines = store.FBOLines;
+  auto& lines = file.FBOLines;
   const auto begin = lines.begin() + first;
   const auto end = std::find_if_not(begin, lines.end(), [identifier](const std::string& line) {
     return LineBelongsTo(line, identifier);
   });
   lines.erase(begin, end);
-  Inform(store, "All FBOs at " + id + " have been removed");
+  Inform(file, "All FBOs at " + id + " have been removed");
 }
 
-long FindFBORecord(DataStore& store, std::string_view location, std::string_view name) {
-  auto& fields = store.FBOFields;
-  fields.clear();
-  const auto& lines = store.FBOLines;
+FoundFBORecord FindFBORecord(const FBOPriceFile& file, std::string_view location,
+                             std::string_view name) {
+  FoundFBORecord found;
+  const auto& lines = file.FBOLines;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    SplitFBOLine(lines[i], fields);
-    if (fields[kFBOLocation] == location && fields[kFBOName] == name) return static_cast<long>(i);
+    SplitFBOLine(lines[i], found.fields);
+    if (found.fields[kFBOLocation] == location && found.fields[kFBOName] == name) {
+      found.index = static_cast<long>(i);
+      return found;
+    }
   }
-  ResetFields(fields);
-  return -1;
+  found.fields = EmptyFields();
+  return found;
 }
 
-void MergeFBORecord(DataStore& store, std::string_view location, std::string_view name,
+bool MergeFBORecord(FBOPriceFile& file, std::string_view location, std::string_view name,
                     const CapturedFBO& captured) {
   std::string locationLine = OnOneLine(std::string(location));
   std::string nameLine = OnOneLine(std::string(name));
-  const long found = FindFBORecord(store, locationLine, nameLine);
+  if (IsComment(locationLine)) {
+    ReportError(file, "The FBO record \"" + locationLine + "\" cannot be saved: a location " +
+                          "starting with \"//\" would be read back as a comment.");
+    return false;
+  }
+  FoundFBORecord record = FindFBORecord(file, locationLine, nameLine);
+  const long found = record.index;
   // Only the nine fields of a record are written back; a hand-written line that split into more
   // has its surplus dropped.
-  std::vector<std::string> fields(store.FBOFields.begin(),
-                                  store.FBOFields.begin() + kFBOFieldCount);
+  FBOFields fields = std::move(record.fields);
+  fields.resize(kFBOFieldCount);
   fields[kFBOLocation] = std::move(locationLine);
   fields[kFBOName] = std::move(nameLine);
   if (captured.contact) fields[kFBOContact] = OnOneLine(*captured.contact);
@@ -182,19 +207,20 @@ void MergeFBORecord(DataStore& store, std::string_view location, std::string_vie
   fields[kFBOJetA] = OnOneLine(captured.priceJetA);
   fields[kFBOMogas] = OnOneLine(captured.priceMogas);
   fields[kFBODate] = OnOneLine(captured.date);
-  if (found >= 0) store.FBOLines.erase(store.FBOLines.begin() + found);
-  store.FBOLines.push_back(JoinFBOFields(fields));
-  store.FBOFields = std::move(fields);
+  if (found >= 0) file.FBOLines.erase(file.FBOLines.begin() + found);
+  file.FBOLines.push_back(JoinFBOFields(fields));
+  return true;
 }
 
-bool SaveFBOFile(DataStore& store) {
-  SortFBOLines(store.FBOLines);
-  const std::string failure = WriteFileAtomic(store.FboFile(), JoinLinesCrLf(store.FBOLines));
+bool SaveFBOFile(FBOPriceFile& file, ChartAirports& chart) {
+  SortFBOLines(file.FBOLines);
+  const std::string failure =
+      WriteFileAtomic(file.File(), JoinLinesCrLf(file.commentLines) + JoinLinesCrLf(file.FBOLines));
   if (!failure.empty()) {
-    ReportError(store, failure);
+    ReportError(file, failure);
     return false;
   }
-  RefreshFBOSummaries(store);
+  RefreshFBOSummaries(file, chart);
   return true;
 }
 

@@ -20,17 +20,17 @@ double FBOPriceFromField(std::string_view field) noexcept {
 }
 
 int FBOAgeDays(DateTime now, DateTime priceDate) noexcept {
-  return static_cast<int>(TruncateToInt(now - priceDate));
+  return std::max(0, static_cast<int>(TruncateToInt(now - priceDate)));
 }
 
-int FBOAgeDays(const DataStore& store, DateTime priceDate) {
-  return FBOAgeDays(store.clock ? store.clock() : NowLocal(), priceDate);
+int FBOAgeDays(const FBOPriceFile& file, DateTime priceDate) {
+  return FBOAgeDays(file.Now(), priceDate);
 }
 
-void AttachFBOSummary(DataStore& store, TAirportArray& table, size_t index) {
+void AttachFBOSummary(const FBOPriceFile& file, TAirportArray& table, size_t index) {
   if (index >= table.size()) return;
   Airports& airport = table[index];
-  const AirportFBOs fbos = GetAirportFBOs(store, airport.identifier);
+  const AirportFBOs fbos = GetAirportFBOs(file, airport.identifier);
   if (fbos.count == 0) {
     airport.fboName.clear();
     airport.fboContact.clear();
@@ -41,7 +41,7 @@ void AttachFBOSummary(DataStore& store, TAirportArray& table, size_t index) {
     airport.priceDate = 0;
     return;
   }
-  const auto& fields = store.FBOFields;
+  const FBOFields& fields = fbos.fields;
   // The date is read first so that a bad one leaves the record as it was.
   DateTime priceDate = 0;
   const std::string_view dateText = Trim(fields[kFBODate]);
@@ -62,10 +62,10 @@ void AttachFBOSummary(DataStore& store, TAirportArray& table, size_t index) {
   airport.priceDate = priceDate;
 }
 
-void RefreshFBOSummaries(DataStore& store) {
+void RefreshFBOSummaries(const FBOPriceFile& file, ChartAirports& chart) {
   const size_t count =
-      std::min(static_cast<size_t>(std::max(store.AirportCount, 0)), store.AirportTable.size());
-  for (size_t i = 0; i < count; ++i) AttachFBOSummary(store, store.AirportTable, i);
+      std::min(static_cast<size_t>(std::max(chart.AirportCount, 0)), chart.AirportTable.size());
+  for (size_t i = 0; i < count; ++i) AttachFBOSummary(file, chart.AirportTable, i);
 }
 
 }  // namespace kestro

@@ -97,7 +97,7 @@ std::vector<std::string> BuildRunwayIndex(const std::filesystem::path& runwaysFi
   return index;
 }
 
-IndexBuildResult BuildIndexFiles(const DataStore& store) {
+IndexBuildResult BuildIndexFiles(const DataFiles& store) {
   IndexBuildResult result;
   const std::filesystem::path folder = store.DataFolder.empty() ? "." : store.DataFolder;
   std::error_code error;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_store.h"
+#include "data/data_files.h"
 
 namespace kestro {
 
@@ -49,9 +49,9 @@ struct IndexBuildResult {
   std::vector<WrittenIndex> written;
 };
 
-// Reads the extract files of store.DataFolder (names as DataStore builds them) and replaces the
+// Reads the extract files of the data folder (names as DataFiles builds them) and replaces the
 // three index files there, each atomically. Nothing is written unless both extract files read
 // cleanly.
-[[nodiscard]] IndexBuildResult BuildIndexFiles(const DataStore& store);
+[[nodiscard]] IndexBuildResult BuildIndexFiles(const DataFiles& store);
 
 }  // namespace kestro

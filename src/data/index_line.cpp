@@ -18,7 +18,7 @@ IndexLineParts SplitIndexLine(std::string_view line) noexcept {
 
 std::string IndexLineRef::Name() const {
   const std::string file =
-      store != nullptr && indexFile != nullptr ? (store->*indexFile)().string() : "index";
+      files != nullptr && indexFile != nullptr ? (files->*indexFile)().string() : "index";
   return "line " + std::to_string(position + 1) + " of " + file;
 }
 

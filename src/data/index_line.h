@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_store.h"
+#include "data/data_files.h"
 
 namespace kestro {
 
@@ -27,8 +27,8 @@ struct IndexLineParts {
 // Names an index line in error messages. The file name is resolved only when a message needs it,
 // because resolving it may mean scanning the data folder.
 struct IndexLineRef {
-  const DataStore* store = nullptr;
-  std::filesystem::path (DataStore::*indexFile)() const = nullptr;
+  const DataFiles* files = nullptr;
+  std::filesystem::path (DataFiles::*indexFile)() const = nullptr;
   size_t position = 0;  // from 0; messages count lines from 1
 
   // "line N of FILE".

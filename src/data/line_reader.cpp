@@ -1,10 +1,10 @@
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 
+#include "common/line_split.h"
 #include "data/airport_database.h"
 
 namespace kestro {
@@ -22,11 +22,9 @@ std::string ReadLineInBlocks(ReadBlock&& readBlock) {
   std::array<char, kBlockBytes> block{};
   while (line.size() < kMaxLineBytes) {
     const size_t got = readBlock(block.data(), block.size());
-    const auto end = block.begin() + static_cast<std::ptrdiff_t>(got);
-    const auto lineEnd =
-        std::find_if(block.begin(), end, [](char c) { return c == '\r' || c == '\n'; });
-    line.append(block.begin(), lineEnd);
-    if (lineEnd != end || got < block.size()) break;
+    const TextLine part = NextLine(std::string_view(block.data(), got), 0);
+    line.append(block.data(), part.end);
+    if (part.Ended() || got < block.size()) break;
   }
   if (line.size() > kMaxLineBytes) line.resize(kMaxLineBytes);
   return line;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/ascii_case.h"
 #include "common/data_error.h"
 #include "common/number_parse.h"
@@ -16,37 +18,36 @@ namespace {
   return SameTextFolded(IndexKey(line), siteNumber);
 }
 
-[[nodiscard]] IndexLineRef RunwayIndexLine(const DataStore& store, size_t position) {
-  return {&store, &DataStore::RunwayIndexFile, position};
+[[nodiscard]] IndexLineRef RunwayIndexLine(const AirportDatabase& database, size_t position) {
+  return {&database, &DataFiles::RunwayIndexFile, position};
 }
 
-void PadRunwayFields(std::vector<std::string>& fields) {
+void PadRunwayFields(RunwayFields& fields) {
   if (fields.size() < kRunwaysColumnCount) fields.resize(kRunwaysColumnCount);
 }
 
-void SetEmptyRunwayFields(std::vector<std::string>& fields) {
-  fields.clear();
-  PadRunwayFields(fields);
+[[nodiscard]] RunwayFields EmptyRunwayFields() {
+  return RunwayFields(kRunwaysColumnCount);
 }
 
-// Reads the runway of one RunwayIndex line into RunwayFields and returns the line.
-std::string ReadRunway(DataStore& store, ExtractFile& runways, size_t position) {
-  const IndexLineRef where = RunwayIndexLine(store, position);
-  std::string line =
-      runways.ReadIndexedLine(IndexOffset(store.RunwayIndex[position], where), where);
-  SplitTabs(line, store.RunwayFields);
-  return line;
+// The runway of one RunwayIndex line.
+[[nodiscard]] RunwayFields ReadRunway(const AirportDatabase& database, ExtractFile& runways,
+                                      size_t position) {
+  const IndexLineRef where = RunwayIndexLine(database, position);
+  RunwayFields fields;
+  SplitTabs(runways.ReadIndexedLine(IndexOffset(database.RunwayIndex[position], where), where),
+            fields);
+  return fields;
 }
 
-[[nodiscard]] int RunwayLength(const DataStore& store, const ExtractFile& runways,
-                               size_t position) {
-  const std::vector<std::string>& fields = store.RunwayFields;
+[[nodiscard]] int RunwayLength(const AirportDatabase& database, const ExtractFile& runways,
+                               const RunwayFields& fields, size_t position) {
   // A view of the field itself: a conditional with "" would make a temporary string to view.
   std::string_view text;
   if (fields.size() > kRwyLength) text = fields[kRwyLength];
   const auto length = ParseInt(text);
   if (!length) {
-    throw DataError("Error in " + RunwayIndexLine(store, position).Name() + ": " +
+    throw DataError("Error in " + RunwayIndexLine(database, position).Name() + ": " +
                     QuotedExcerpt(text) + " in " + runways.path().string() +
                     " is not a valid runway length.");
   }
@@ -55,29 +56,33 @@ std::string ReadRunway(DataStore& store, ExtractFile& runways, size_t position) 
 
 }  // namespace
 
-long FindRunwayIndex(const DataStore& store, std::string_view siteNumber) {
+long FindRunwayIndex(const AirportDatabase& database, std::string_view siteNumber) {
   if (siteNumber.empty()) return -1;
-  const std::vector<std::string>& index = store.RunwayIndex;
-  // Lower bound: the first line whose site number does not fold before the one sought.
-  size_t low = 0;
-  size_t high = index.size();
-  while (low < high) {
-    const size_t middle = low + (high - low) / 2;
-    if (CompareTextFolded(IndexKey(index[middle]), siteNumber) < 0) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  if (low < index.size() && IsSiteLine(index[low], siteNumber)) return static_cast<long>(low);
+  const std::vector<std::string>& index = database.RunwayIndex;
+  // The first line whose site number does not fold before the one sought.
+  const auto at = std::ranges::lower_bound(
+      index, siteNumber,
+      [](std::string_view a, std::string_view b) { return CompareTextFolded(a, b) < 0; },
+      [](const std::string& line) { return IndexKey(line); });
+  if (at != index.end() && IsSiteLine(*at, siteNumber))
+    return static_cast<long>(at - index.begin());
   return -1;
 }
 
+SiteRunwayLines RunwayLinesOf(const AirportDatabase& database, std::string_view siteNumber) {
+  const long first = FindRunwayIndex(database, siteNumber);
+  if (first < 0) return {};
+  const std::vector<std::string>& index = database.RunwayIndex;
+  auto end = static_cast<size_t>(first);
+  while (end < index.size() && IsSiteLine(index[end], siteNumber)) ++end;
+  return {static_cast<size_t>(first), end};
+}
+
 void RunwaysFile::FollowDataFolder() {
-  if (resolved_ && folder_ == store_->DataFolder) return;
+  if (resolved_ && folder_ == database_->DataFolder) return;
   file_.reset();
-  folder_ = store_->DataFolder;
-  path_ = store_->RunwaysFile();
+  folder_ = database_->DataFolder;
+  path_ = database_->RunwaysFile();
   stamp_ = RegularFileStamp(path_);
   resolved_ = true;
 }
@@ -103,99 +108,82 @@ ExtractFile& RunwaysFile::Open() {
   return *file_;
 }
 
-RunwaySummary SummarizeRunways(DataStore& store, std::string_view siteNumber) {
-  RunwaysFile runways(store);
-  return SummarizeRunways(store, siteNumber, runways);
+RunwaySummary SummarizeRunways(const AirportDatabase& database, std::string_view siteNumber) {
+  RunwaysFile runways(database);
+  return SummarizeRunways(database, siteNumber, runways);
 }
 
-RunwaySummary SummarizeRunways(DataStore& store, std::string_view siteNumber,
+RunwaySummary SummarizeRunways(const AirportDatabase& database, std::string_view siteNumber,
                                RunwaysFile& runwaysFile) {
   RunwaySummary summary;
-  if (store.RunwayIndex.empty() || !runwaysFile.Exists()) {
-    SetEmptyRunwayFields(store.RunwayFields);
-    return summary;
-  }
-  const std::string site(siteNumber);  // the caller's text may live in a list this call changes
-  summary.first = FindRunwayIndex(store, site);
-  if (summary.first < 0) {
-    SetEmptyRunwayFields(store.RunwayFields);
-    return summary;
-  }
+  summary.fields = EmptyRunwayFields();
+  if (database.RunwayIndex.empty() || !runwaysFile.Exists()) return summary;
+  const SiteRunwayLines site = RunwayLinesOf(database, siteNumber);
+  summary.first = site.first();
+  if (site.empty()) return summary;
 
   ExtractFile& runways = runwaysFile.Open();
   // Lengths of 0 and 1 never make a runway the longest.
   int longestLength = 1;
-  std::string longestLine;
-  for (auto position = static_cast<size_t>(summary.first);
-       position < store.RunwayIndex.size() && IsSiteLine(store.RunwayIndex[position], site);
-       ++position) {
-    std::string line = ReadRunway(store, runways, position);
+  RunwayFields longest;
+  RunwayFields last;
+  for (size_t position = site.begin; position < site.end; ++position) {
+    last = ReadRunway(database, runways, position);
     ++summary.count;
-    const int length = RunwayLength(store, runways, position);
+    const int length = RunwayLength(database, runways, last, position);
     if (length > longestLength) {
       longestLength = length;
       summary.longest = static_cast<long>(position);
-      longestLine = std::move(line);
+      longest = last;
     }
   }
-  if (summary.count > 1 && summary.longest >= 0) SplitTabs(longestLine, store.RunwayFields);
-  PadRunwayFields(store.RunwayFields);
+  summary.fields = summary.count > 1 && summary.longest >= 0 ? std::move(longest) : std::move(last);
+  PadRunwayFields(summary.fields);
   return summary;
 }
 
-AirportQueryCache::RunwayLines RunwayLinesOfSite(const DataStore& store,
+AirportQueryCache::RunwayLines RunwayLinesOfSite(const AirportDatabase& database,
                                                  std::string_view siteNumber,
                                                  RunwaysFile& runways) {
   AirportQueryCache::RunwayLines walked;
-  if (store.RunwayIndex.empty() || !runways.Exists()) return walked;
-  walked.first = FindRunwayIndex(store, siteNumber);
-  if (walked.first < 0) return walked;
-  const std::vector<std::string>& index = store.RunwayIndex;
-  for (auto position = static_cast<size_t>(walked.first);
-       position < index.size() && IsSiteLine(index[position], siteNumber); ++position) {
-    walked.lines.push_back(index[position]);
-  }
+  if (database.RunwayIndex.empty() || !runways.Exists()) return walked;
+  const SiteRunwayLines site = RunwayLinesOf(database, siteNumber);
+  walked.first = site.first();
+  const auto begin = database.RunwayIndex.begin();
+  walked.lines.assign(begin + static_cast<std::ptrdiff_t>(site.begin),
+                      begin + static_cast<std::ptrdiff_t>(site.end));
   return walked;
 }
 
-bool SameRunwayLines(const DataStore& store, std::string_view siteNumber, RunwaysFile& runways,
-                     const AirportQueryCache::RunwayLines& known) {
-  const long first =
-      store.RunwayIndex.empty() || !runways.Exists() ? -1 : FindRunwayIndex(store, siteNumber);
-  if (first != known.first) return false;
-  if (first < 0) return true;
-  const std::vector<std::string>& index = store.RunwayIndex;
-  size_t walked = 0;
-  for (auto position = static_cast<size_t>(first);
-       position < index.size() && IsSiteLine(index[position], siteNumber); ++position, ++walked) {
-    if (walked >= known.lines.size() || index[position] != known.lines[walked]) return false;
-  }
-  return walked == known.lines.size();
+bool SameRunwayLines(const AirportDatabase& database, std::string_view siteNumber,
+                     RunwaysFile& runways, const AirportQueryCache::RunwayLines& known) {
+  SiteRunwayLines site;
+  if (!database.RunwayIndex.empty() && runways.Exists()) site = RunwayLinesOf(database, siteNumber);
+  if (site.first() != known.first) return false;
+  const auto begin = database.RunwayIndex.begin();
+  return std::equal(begin + static_cast<std::ptrdiff_t>(site.begin),
+                    begin + static_cast<std::ptrdiff_t>(site.end), known.lines.begin(),
+                    known.lines.end());
 }
 
-long FindRunway(DataStore& store, std::string_view siteNumber, std::string_view runwayId) {
-  const std::filesystem::path runwaysFile = store.RunwaysFile();
-  if (store.RunwayIndex.empty() || !DataFileExists(runwaysFile)) return -1;
-  const std::string site(siteNumber);
-  const std::string id(runwayId);
-  const long first = FindRunwayIndex(store, site);
-  if (first < 0) {
-    SetEmptyRunwayFields(store.RunwayFields);
-    return -1;
-  }
+FoundRunway FindRunway(const AirportDatabase& database, std::string_view siteNumber,
+                       std::string_view runwayId) {
+  FoundRunway found;
+  const std::filesystem::path runwaysFile = database.RunwaysFile();
+  if (database.RunwayIndex.empty() || !DataFileExists(runwaysFile)) return found;
+  const SiteRunwayLines site = RunwayLinesOf(database, siteNumber);
+  found.fields = EmptyRunwayFields();
+  if (site.empty()) return found;
 
   ExtractFile runways(runwaysFile);
-  long found = -1;
-  for (auto position = static_cast<size_t>(first);
-       position < store.RunwayIndex.size() && IsSiteLine(store.RunwayIndex[position], site);
-       ++position) {
-    (void)ReadRunway(store, runways, position);
-    if (store.RunwayFields.size() > kRwyId && store.RunwayFields[kRwyId] == id) {
-      found = static_cast<long>(position);
+  for (size_t position = site.begin; position < site.end; ++position) {
+    found.fields = ReadRunway(database, runways, position);
+    if (found.fields->size() > kRwyId && (*found.fields)[kRwyId] == runwayId) {
+      found.position = static_cast<long>(position);
       break;
     }
   }
-  PadRunwayFields(store.RunwayFields);
+  PadRunwayFields(*found.fields);
   return found;
 }
 

@@ -52,10 +52,6 @@ class FinishGuard {
 
 }  // namespace
 
-EnrouteReportMode ReportModeForCaption(std::string_view caption) noexcept {
-  return caption == RouteReportCaption ? EnrouteReportMode::Route : EnrouteReportMode::Fuel;
-}
-
 std::string FormatRouteLine(double distanceNM, double detourNM, const std::string& identifier,
                             const std::string& facilityName) {
   return Format("%4.4d NM   +%5.1f NM : %4.4s : %s", WholeNM(distanceNM), detourNM,
@@ -70,12 +66,12 @@ std::string FormatFuelLine(double distanceNM, double price100LL, int ageDays, do
 
 // The leg is taken by value on purpose: the program's leg state may change while window messages
 // run inside the box queries, and the report must describe the leg it was started for.
-EnrouteReportResult BuildEnrouteReport(DataStore& store,
+EnrouteReportResult BuildEnrouteReport(AirportDatabase& database, const FBOPriceFile& fbos,
                                        LegState leg,  // NOLINT(performance-unnecessary-value-param)
                                        int routeSearchRangeNM, EnrouteReportMode mode,
-                                       SortedTextList& list, const EnrouteReportHooks& hooks) {
+                                       ReportRows& rows, const EnrouteReportHooks& hooks) {
   EnrouteReportResult result;
-  list.Clear();
+  rows.Clear();
   if (hooks.started) hooks.started();
   const FinishGuard finish(hooks, mode);
 
@@ -85,7 +81,7 @@ EnrouteReportResult BuildEnrouteReport(DataStore& store,
 
   // One "now" for the whole report: an airport met again after midnight must give the same line,
   // or it would be listed twice.
-  const DateTime now = store.clock ? store.clock() : NowLocal();
+  const DateTime now = fbos.Now();
 
   // A box of negative radius is turned inside out and holds nothing, so starting at 0 gives the
   // same report without stepping through up to two billion empty queries.
@@ -102,7 +98,8 @@ EnrouteReportResult BuildEnrouteReport(DataStore& store,
     airports.clear();
     for (int r = firstRadiusNM; found == 0 && r < RangeLimitNM; ++r) {
       const SearchBox box = SearchBoxAround(sample.lat, sample.lon, r);
-      found = QueryAirportsInRect(store, airports, box.west, box.east, box.north, box.south);
+      found =
+          QueryAirportsInRect(database, fbos, airports, box.west, box.east, box.north, box.south);
       ++result.boxQueries;
     }
     result.boxAirports += found;
@@ -124,18 +121,20 @@ EnrouteReportResult BuildEnrouteReport(DataStore& store,
               : FormatFuelLine(fromDepartureNM, airport.price100LL,
                                FBOAgeDays(now, airport.priceDate), detourNM, airport.identifier,
                                airport.facilityName);
-      if (list.ContainsExact(line)) continue;
+      if (rows.ContainsLine(line)) continue;
       if (airport.price100LL < result.bestPrice100LL) {
         result.bestPrice100LL = airport.price100LL;
         result.bestLine = line;
       }
-      const std::size_t index = list.Add(std::move(line));
-      if (hooks.lineAdded) hooks.lineAdded(list[index], index);
+      ReportRow row{std::move(line), airport.identifier, std::nullopt};
+      if (mode == EnrouteReportMode::Fuel) row.price100LL = ShownPrice(airport.price100LL);
+      const std::size_t index = rows.Add(std::move(row));
+      if (hooks.lineAdded) hooks.lineAdded(rows[index].line, index);
     }
   }
 
   if (mode == EnrouteReportMode::Fuel && !result.bestLine.empty()) {
-    result.selectedIndex = list.IndexOfExact(result.bestLine);
+    result.selectedIndex = rows.IndexOfLine(result.bestLine);
     if (result.selectedIndex >= 0 && hooks.selectLine)
       hooks.selectLine(static_cast<std::size_t>(result.selectedIndex));
   }

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "common/date_time.h"
-#include "common/sorted_text_list.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
+#include "data/fbo_file.h"
 #include "planning/leg_state.h"
+#include "planning/report_rows.h"
 
 namespace kestro {
 
@@ -19,11 +20,12 @@ enum class EnrouteReportMode {
   Fuel,   // only airports with a 100LL price, with the price and its age
 };
 
-// The report window tells the modes apart by its caption: "Route Report" is the route report,
-// any other caption the fuel report.
+// The report window's caption in each mode.
 inline constexpr std::string_view RouteReportCaption = "Route Report";
 inline constexpr std::string_view FuelReportCaption = "Fuel Report";
-[[nodiscard]] EnrouteReportMode ReportModeForCaption(std::string_view caption) noexcept;
+[[nodiscard]] constexpr std::string_view ReportCaption(EnrouteReportMode mode) noexcept {
+  return mode == EnrouteReportMode::Route ? RouteReportCaption : FuelReportCaption;
+}
 
 // One report line. Distances and the detour are in nautical miles; the distance is rounded half
 // to even and zero-padded so that the sorted list orders the lines by distance from departure.
@@ -63,14 +65,14 @@ struct EnrouteReportResult {
   long boxAirports = 0;  // airports returned by the box queries, repeats included
 };
 
-// Clears the list and fills it with the airports around the leg, sampled every 5 NM from 1 NM
+// Clears the rows and fills them with the airports around the leg, sampled every 5 NM from 1 NM
 // while the distance is below leg.LegDistanceNM. The age of a price is taken against
-// store.clock(), read once per report. The leg and the range are copied because window messages run
+// fbos.Now(), read once per report. The leg and the range are copied because window messages run
 // during the box queries and may change the program's leg state. A DataError from the data files
 // ends the report: the lines accepted so far stay in the list, hooks.finished runs, and the error
 // propagates for the caller to report.
-EnrouteReportResult BuildEnrouteReport(DataStore& store, LegState leg, int routeSearchRangeNM,
-                                       EnrouteReportMode mode, SortedTextList& list,
-                                       const EnrouteReportHooks& hooks = {});
+EnrouteReportResult BuildEnrouteReport(AirportDatabase& database, const FBOPriceFile& fbos,
+                                       LegState leg, int routeSearchRangeNM, EnrouteReportMode mode,
+                                       ReportRows& rows, const EnrouteReportHooks& hooks = {});
 
 }  // namespace kestro

@@ -58,15 +58,15 @@ class FuelPlanner::SearchingScope {
   FuelPlanner& planner_;
 };
 
-FuelSearchEnd FuelPlanner::Start(DataStore& store, const FuelPlanFields& fields,
-                                 const FuelPlanSettings& settings, const LegState& leg,
-                                 std::string_view destinationText,
-                                 std::span<const std::string> reportLines,
+FuelSearchEnd FuelPlanner::Start(const AirportDatabase& database, UserMessages* messages,
+                                 const FuelPlanFields& fields, const FuelPlanSettings& settings,
+                                 const LegState& leg, std::string_view destinationText,
+                                 std::span<const ReportRow> reportRows,
                                  const FuelSearchHooks& hooks) {
   if (searching_) return FuelSearchEnd::Busy;
   FuelPlanCheck check = ReadFuelPlanInputs(fields, settings, leg, destinationText);
   if (!check.inputs) {
-    if (store.messages != nullptr) store.messages->Error(check.message);
+    if (messages != nullptr) messages->Error(check.message);
     return FuelSearchEnd::Refused;
   }
   const FuelPlanInputs& inputs = *check.inputs;
@@ -74,10 +74,10 @@ FuelSearchEnd FuelPlanner::Start(DataStore& store, const FuelPlanFields& fields,
   const SearchingScope scope(*this);
   BeginSearch(hooks);
   try {
-    candidates_ = BuildFuelCandidates(store, reportLines, hooks.pumpEvents);
+    candidates_ = BuildFuelCandidates(database, messages, reportRows, hooks.pumpEvents);
   } catch (const DataError& error) {
     candidates_.clear();
-    if (store.messages != nullptr) store.messages->Error(error.what());
+    if (messages != nullptr) messages->Error(error.what());
     if (hooks.searchingChanged) hooks.searchingChanged(false);
     return FuelSearchEnd::Failed;
   }

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/event_pump.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "planning/fuel_planner_candidates.h"
 #include "planning/fuel_planner_inputs.h"
 #include "planning/fuel_planner_results.h"
 #include "planning/fuel_planner_search.h"
 #include "planning/leg_state.h"
+#include "planning/report_rows.h"
 
 namespace kestro {
 
@@ -50,12 +51,13 @@ enum class FuelSearchEnd {
 // lets window messages run through the hooks, which may call RequestStop.
 class FuelPlanner {
  public:
-  // The whole Start command: reads and checks the inputs (messages to store.messages), builds
-  // the candidates from the fuel report lines, measures the legs and searches.
-  FuelSearchEnd Start(DataStore& store, const FuelPlanFields& fields,
-                      const FuelPlanSettings& settings, const LegState& leg,
-                      std::string_view destinationText, std::span<const std::string> reportLines,
-                      const FuelSearchHooks& hooks);
+  // The whole Start command: reads and checks the inputs (refusals and data errors go to
+  // messages when given), builds the candidates from the fuel report's rows, measures the legs
+  // and searches.
+  FuelSearchEnd Start(const AirportDatabase& database, UserMessages* messages,
+                      const FuelPlanFields& fields, const FuelPlanSettings& settings,
+                      const LegState& leg, std::string_view destinationText,
+                      std::span<const ReportRow> reportRows, const FuelSearchHooks& hooks);
 
   // The search alone, over candidates and legs prepared by the caller.
   FuelSearchEnd Search(const FuelPlanInputs& inputs, std::vector<FuelCandidate> candidates,

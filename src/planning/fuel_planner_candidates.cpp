@@ -7,7 +7,6 @@
 #include "data/airport_database.h"
 #include "geo/geodesy.h"
 #include "geo/units.h"
-#include "planning/report_line.h"
 
 namespace kestro {
 namespace {
@@ -16,35 +15,35 @@ namespace {
   return RoundHalfEvenInt(meterToNm(CourseAndDistance(lat1, lon1, lat2, lon2).distanceMetre));
 }
 
-void Tell(const DataStore& store, const std::string& text) {
-  if (store.messages != nullptr) store.messages->Error(text);
+void Tell(UserMessages* messages, const std::string& text) {
+  if (messages != nullptr) messages->Error(text);
 }
 
 }  // namespace
 
-std::vector<FuelCandidate> BuildFuelCandidates(DataStore& store,
-                                               std::span<const std::string> reportLines,
+std::vector<FuelCandidate> BuildFuelCandidates(const AirportDatabase& database,
+                                               UserMessages* messages,
+                                               std::span<const ReportRow> rows,
                                                const EventPump& pump) {
   std::vector<FuelCandidate> candidates;
-  if (reportLines.size() < 2) return candidates;
-  candidates.reserve(reportLines.size() - 1);
-  for (size_t i = 0; i + 1 < reportLines.size(); ++i) {
-    const std::string& line = reportLines[i];
+  if (rows.size() < 2) return candidates;
+  candidates.reserve(rows.size() - 1);
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    const ReportRow& row = rows[i];
     FuelCandidate candidate;
-    candidate.identifier = std::string(ReportLineIdentifier(line));
-    const auto price = ReportLinePriceValue(line);
-    if (!price) {
-      Tell(store, "The fuel price of " + candidate.identifier +
-                      " cannot be read; the planner leaves it out");
+    candidate.identifier = row.identifier;
+    if (!row.price100LL) {
+      Tell(messages, "The fuel price of " + candidate.identifier +
+                         " cannot be read; the planner leaves it out");
       continue;
     }
-    candidate.pricePerGal = *price;
-    if (LookupAirport(store, candidate.identifier)) {
-      const AirportPosition position = PositionFromFields(store.AirportFields);
+    candidate.pricePerGal = *row.price100LL;
+    if (const auto fields = LookupAirport(database, candidate.identifier)) {
+      const AirportPosition position = PositionFromFields(*fields);
       candidate.lat = position.lat;
       candidate.lon = position.lon;
     } else {
-      Tell(store, "Should not Happen : " + candidate.identifier);
+      Tell(messages, "Should not Happen : " + candidate.identifier);
     }
     candidates.push_back(std::move(candidate));
     PumpEvents(pump);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/event_pump.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
+#include "planning/report_rows.h"
 
 namespace kestro {
 
@@ -20,14 +21,18 @@ struct FuelCandidate {
   [[nodiscard]] bool HasPosition() const noexcept { return lat != 0 && lon != 0; }
 };
 
-// The candidates of the fuel report: every line but the last, in list order (the list is sorted
+class UserMessages;
+
+// The candidates of the fuel report: every row but the last, in list order (the list is sorted
 // by distance from the departure, which the search's pruning relies on). Each airport is looked
 // up in the database; an unknown one is reported ("Should not Happen : " + identifier) and kept
-// without position. A line whose price cannot be read is reported and left out. Messages go to
-// store.messages; the pump runs after each lookup. A conversion error in the data files
-// propagates as DataError.
-[[nodiscard]] std::vector<FuelCandidate> BuildFuelCandidates(
-    DataStore& store, std::span<const std::string> reportLines, const EventPump& pump = {});
+// without position. A row without a price is reported and left out. Messages go to messages
+// when given; the pump runs after each lookup. A conversion error in the data files propagates as
+// DataError.
+[[nodiscard]] std::vector<FuelCandidate> BuildFuelCandidates(const AirportDatabase& database,
+                                                             UserMessages* messages,
+                                                             std::span<const ReportRow> rows,
+                                                             const EventPump& pump = {});
 
 // The length of every leg the search can fly, in whole nautical miles rounded half to even. The
 // enumeration flies the same legs over and over, so they are measured once per search.

@@ -4,23 +4,26 @@
 #include "common/format.h"
 #include "common/rounding.h"
 #include "data/airport_database.h"
+#include "data/extract_columns.h"
 #include "geo/geodesy.h"
 #include "geo/units.h"
 
 namespace kestro {
 
-bool ResolveEndpoint(DataStore& store, LegState& leg, LegEnd end, std::string_view typed) {
-  const bool found = LookupAirport(store, typed);
+bool ResolveEndpoint(const AirportDatabase& database, LegState& leg, LegEnd end,
+                     std::string_view typed) {
+  const std::optional<AirportFields> fields = LookupAirport(database, typed);
+  const bool found = fields.has_value();
   double lat = 0;
   double lon = 0;
   std::string id;
   std::string name;
-  if (found) {
-    const AirportPosition position = PositionFromFields(store.AirportFields);
+  if (fields) {
+    const AirportPosition position = PositionFromFields(*fields);
     lat = position.lat;
     lon = position.lon;
     id = ToUpperAscii(typed);
-    name = store.AirportFields.size() > 11 ? store.AirportFields[11] : std::string();
+    name = (*fields)[kFacFacilityName];
   }
   if (end == LegEnd::From) {
     leg.FromLat = lat;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "planning/leg_state.h"
 
 namespace kestro {
@@ -15,7 +15,8 @@ enum class LegEnd : int { From = 0, To = 1 };
 // the leg: position, upper-cased identifier and facility name, or zeros and empty texts when it
 // is not found. Coordinates that do not parse leave the end at 0, 0. Returns whether the airport
 // was found (which enables the end's chart button even when its coordinates are unusable).
-bool ResolveEndpoint(DataStore& store, LegState& leg, LegEnd end, std::string_view typed);
+bool ResolveEndpoint(const AirportDatabase& database, LegState& leg, LegEnd end,
+                     std::string_view typed);
 
 // The four read-outs of the main window.
 struct LegReadouts {

@@ -40,8 +40,9 @@ SearchBox SearchBoxAround(double latDeg, double lonDeg, double radiusNM) noexcep
   return {southWest.lon, northEast.lon, northEast.lat, southWest.lat};
 }
 
-NearestAirports FindNearestAirports(DataStore& store, int startRadiusNM, TAirportArray& airports,
-                                    double latDeg, double lonDeg, double courseDeg) {
+NearestAirports FindNearestAirports(AirportDatabase& database, const FBOPriceFile& fbos,
+                                    int startRadiusNM, TAirportArray& airports, double latDeg,
+                                    double lonDeg, double courseDeg) {
   NearestAirports result;
   // With no query run the array would otherwise keep the airports of an earlier search.
   airports.clear();
@@ -50,7 +51,8 @@ NearestAirports FindNearestAirports(DataStore& store, int startRadiusNM, TAirpor
   for (int r = std::max(startRadiusNM, 0); result.count == 0 && r < RadiusLimitNM;
        r += RadiusStepNM) {
     const SearchBox box = SearchBoxAround(latDeg, lonDeg, r);
-    result.count = QueryAirportsInRect(store, airports, box.west, box.east, box.north, box.south);
+    result.count =
+        QueryAirportsInRect(database, fbos, airports, box.west, box.east, box.north, box.south);
   }
 
   const int course = WholeDegrees(courseDeg);

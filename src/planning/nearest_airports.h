@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "data/airport_database.h"
 #include "data/airport_record.h"
-#include "data/data_store.h"
+#include "data/fbo_file.h"
 
 namespace kestro {
 
@@ -37,7 +38,8 @@ struct NearestAirports {
 // Queries boxes around the position from startRadiusNM, growing by 10 NM while none holds an
 // airport and the radius is below 200 NM. The array receives the airports of the box in which
 // the search succeeded; it is left empty when none did. Ties keep the airport met first.
-[[nodiscard]] NearestAirports FindNearestAirports(DataStore& store, int startRadiusNM,
+[[nodiscard]] NearestAirports FindNearestAirports(AirportDatabase& database,
+                                                  const FBOPriceFile& fbos, int startRadiusNM,
                                                   TAirportArray& airports, double latDeg,
                                                   double lonDeg, double courseDeg);
 

@@ -46,26 +46,26 @@ TEST_F(ApplySettingsTest, LoadsIndexesFboFileAndLogFromTheFolder) {
   const std::string shown = ApplySettings(state_, Texts(), &messages_);
 
   EXPECT_EQ(shown, folder_.string() + "/");
-  EXPECT_EQ(state_.data.DataFolder, shown);
-  EXPECT_EQ(state_.data.NameIndex, (std::vector<std::string>{"SUS=100", "STL=200"}));
-  EXPECT_EQ(state_.data.LonIndex.size(), 2u);
-  EXPECT_EQ(state_.data.RunwayIndex, std::vector<std::string>{"1234.*A=0"});
+  EXPECT_EQ(state_.airports.DataFolder, shown);
+  EXPECT_EQ(state_.airports.NameIndex.lines(), (std::vector<std::string>{"SUS=100", "STL=200"}));
+  EXPECT_EQ(state_.airports.LonIndex.size(), 2u);
+  EXPECT_EQ(state_.airports.RunwayIndex, std::vector<std::string>{"1234.*A=0"});
   // Comments and blank lines are dropped and the rest sorted.
-  ASSERT_EQ(state_.data.FBOLines.size(), 2u);
-  EXPECT_EQ(state_.data.FBOLines[0].substr(0, 3), "ALN");
+  ASSERT_EQ(state_.fbos.FBOLines.size(), 2u);
+  EXPECT_EQ(state_.fbos.FBOLines[0].substr(0, 3), "ALN");
   EXPECT_EQ(state_.GPSLogLines.size(), 2u);
   EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST_F(ApplySettingsTest, MissingFolderWarnsAndGoesOnKeepingTheIndexes) {
-  state_.data.NameIndex = {"OLD=1"};
+  state_.airports.NameIndex = std::vector<std::string>{"OLD=1"};
   OptionsTexts t = Texts();
   t.DataPath = (folder_ / "nowhere").string();
   const std::string shown = ApplySettings(state_, t, &messages_);
   EXPECT_EQ(shown, t.DataPath + "/");
   EXPECT_EQ(messages_.texts("warning"), std::vector<std::string>{"Data Path does not exist."});
-  EXPECT_EQ(state_.data.NameIndex, std::vector<std::string>{"OLD=1"});
-  EXPECT_TRUE(state_.data.FBOLines.empty());
+  EXPECT_EQ(state_.airports.NameIndex.lines(), std::vector<std::string>{"OLD=1"});
+  EXPECT_TRUE(state_.fbos.FBOLines.empty());
 }
 
 TEST_F(ApplySettingsTest, MissingFboFileIsCreatedEmpty) {
@@ -99,7 +99,7 @@ TEST_F(ApplySettingsTest, DataOverrideReplacesThePathForThisRunOnly) {
   t.DataPath = "/somewhere/else";
   const std::string shown = ApplySettings(state_, t, &messages_, folder_.string() + "/");
   EXPECT_EQ(shown, "/somewhere/else/");
-  EXPECT_EQ(state_.data.DataFolder, folder_.string() + "/");
+  EXPECT_EQ(state_.airports.DataFolder, folder_.string() + "/");
   EXPECT_TRUE(messages_.messages.empty());
 }
 

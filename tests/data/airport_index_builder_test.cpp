@@ -9,6 +9,7 @@
 #include "common/number_parse.h"
 #include "common/text_file.h"
 #include "data/airport_database.h"
+#include "data/fbo_file.h"
 #include "data/index_builder.h"
 
 namespace kestro {
@@ -54,7 +55,8 @@ class IndexBuilderTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  DataStore store;
+  AirportDatabase store;
+  FBOPriceFile fbos;
 };
 
 TEST_F(IndexBuilderTest, WritesTheThreeIndexesInTheirFormats) {
@@ -129,13 +131,15 @@ TEST_F(IndexBuilderTest, LookupsFindTheAirportsThroughTheBuiltIndexes) {
     LoadIndexes();
     ASSERT_EQ(store.NameIndex.size(), 4u);
 
-    ASSERT_TRUE(LookupAirport(store, "koak"));
-    EXPECT_EQ(store.AirportFields[0], "31*A");
-    ASSERT_TRUE(LookupAirport(store, "KJFK"));
-    EXPECT_EQ(store.AirportFields[0], "33*A");
+    const auto oak = LookupAirport(store, "koak");
+    ASSERT_TRUE(oak);
+    EXPECT_EQ((*oak)[0], "31*A");
+    const auto jfk = LookupAirport(store, "KJFK");
+    ASSERT_TRUE(jfk);
+    EXPECT_EQ((*jfk)[0], "33*A");
 
     TAirportArray found;
-    ASSERT_EQ(QueryAirportsInRect(store, found, -123, -121, 40, 37), 2);
+    ASSERT_EQ(QueryAirportsInRect(store, fbos, found, -123, -121, 40, 37), 2);
     EXPECT_EQ(found[0].identifier, "KSFO");
     EXPECT_EQ(found[0].longestRunwayId, "10L/28R");
     EXPECT_EQ(found[1].identifier, "KOAK");

@@ -27,49 +27,54 @@ class LookupAirportTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  DataStore store;
+  AirportDatabase store;
   std::vector<std::int64_t> offsets;
 };
 
 TEST_F(LookupAirportTest, FindsTheAirportWithoutRegardToCase) {
   for (const char* typed : {"KBBB", "kbbb", "KbBb"}) {
-    store.AirportFields.clear();
-    ASSERT_TRUE(LookupAirport(store, typed)) << typed;
-    ASSERT_EQ(store.AirportFields.size(), 101u);
-    EXPECT_EQ(store.AirportFields[0], "2*A");
-    EXPECT_EQ(store.AirportFields[2], "KBBB");
-    EXPECT_EQ(store.AirportFields[11], "KBBB FIELD");
+    const auto fields = LookupAirport(store, typed);
+    ASSERT_TRUE(fields) << typed;
+    ASSERT_EQ(fields->size(), 101u);
+    EXPECT_EQ((*fields)[0], "2*A");
+    EXPECT_EQ((*fields)[2], "KBBB");
+    EXPECT_EQ((*fields)[11], "KBBB FIELD");
   }
-  ASSERT_TRUE(LookupAirport(store, "kaaa"));
-  EXPECT_EQ(store.AirportFields[23], "146234.5600N");
-  EXPECT_EQ(store.AirportFields[100], "Y,");  // the appended comma ends the last field
+  const auto fields = LookupAirport(store, "kaaa");
+  ASSERT_TRUE(fields);
+  EXPECT_EQ((*fields)[23], "146234.5600N");
+  EXPECT_EQ((*fields)[100], "Y,");  // the appended comma ends the last field
 }
 
-TEST_F(LookupAirportTest, UnknownIdentifierGivesACommaAndEmptyFields) {
+TEST_F(LookupAirportTest, UnknownIdentifierFindsNothing) {
   EXPECT_FALSE(LookupAirport(store, "KZZZ"));
-  ASSERT_EQ(store.AirportFields.size(), 101u);
-  EXPECT_EQ(store.AirportFields[0], ",");
-  for (size_t i = 1; i < 101; ++i) EXPECT_EQ(store.AirportFields[i], "") << i;
+  EXPECT_FALSE(LookupAirport(store, "KAA"));
+  EXPECT_FALSE(LookupAirport(store, ""));
 }
 
-TEST_F(LookupAirportTest, MissingFileOrEmptyIndexLeavesTheFieldsAlone) {
-  const std::vector<std::string> before{"earlier", "fields"};
-  store.AirportFields = before;
-  DataStore empty = store;
+TEST_F(LookupAirportTest, TheFirstIndexLineOfAnIdentifierWins) {
+  store.NameIndex = {"KBBB=" + std::to_string(offsets[2]), "kaaa=" + std::to_string(offsets[1]),
+                     "KAAA=" + std::to_string(offsets[2])};
+  const auto fields = LookupAirport(store, "KAAA");
+  ASSERT_TRUE(fields);
+  EXPECT_EQ((*fields)[0], "1*A");
+}
+
+TEST_F(LookupAirportTest, MissingFileOrEmptyIndexFindsNothing) {
+  AirportDatabase empty = store;
   empty.NameIndex.clear();
   EXPECT_FALSE(LookupAirport(empty, "KAAA"));
-  EXPECT_EQ(empty.AirportFields, before);
 
   std::filesystem::remove(folder.path() / "NfdcFacilities.xls");
   EXPECT_FALSE(LookupAirport(store, "KAAA"));
-  EXPECT_EQ(store.AirportFields, before);
 }
 
 TEST_F(LookupAirportTest, FindsTheExtractFileWhateverTheCaseOfItsName) {
   std::filesystem::rename(folder.path() / "NfdcFacilities.xls",
                           folder.path() / "NFDCFACILITIES.XLS");
-  ASSERT_TRUE(LookupAirport(store, "KAAA"));
-  EXPECT_EQ(store.AirportFields[0], "1*A");
+  const auto fields = LookupAirport(store, "KAAA");
+  ASSERT_TRUE(fields);
+  EXPECT_EQ((*fields)[0], "1*A");
 }
 
 TEST_F(LookupAirportTest, BadIndexLineEndsTheLookupWithAMessageNamingIt) {
@@ -77,7 +82,7 @@ TEST_F(LookupAirportTest, BadIndexLineEndsTheLookupWithAMessageNamingIt) {
       std::to_string(std::filesystem::file_size(folder.path() / "NfdcFacilities.xls"));
   for (const std::string& bad : {std::string("KBBB=12x"), std::string("KBBB="),
                                  std::string("KBBB=-5"), std::string("KBBB"), "KBBB=" + size}) {
-    store.NameIndex[1] = bad;
+    store.NameIndex = {store.NameIndex[0], bad};
     try {
       (void)LookupAirport(store, "KBBB");
       ADD_FAILURE() << "no error for " << bad;
@@ -85,6 +90,24 @@ TEST_F(LookupAirportTest, BadIndexLineEndsTheLookupWithAMessageNamingIt) {
       EXPECT_THAT(error.what(),
                   AllOf(HasSubstr("line 2 of"), HasSubstr("NfdcFacilities.NameIndex.txt")))
           << bad;
+    }
+  }
+}
+
+// An extract file replaced without rebuilding its indexes: the old offsets point into the middle
+// of a line or at another airport's line. Either is reported, never taken for the airport.
+TEST_F(LookupAirportTest, StaleIndexIsReportedNotReadAsAnotherAirport) {
+  const std::vector<std::string> stale = {"KBBB=" + std::to_string(offsets[2] + 7),
+                                          "KBBB=" + std::to_string(offsets[1])};
+  for (const std::string& line : stale) {
+    store.NameIndex = {line};
+    try {
+      const auto fields = LookupAirport(store, "KBBB");
+      ADD_FAILURE() << "found " << (fields ? (*fields)[2] : "nothing") << " for " << line;
+    } catch (const DataError& error) {
+      EXPECT_THAT(error.what(),
+                  AllOf(HasSubstr("NfdcFacilities.NameIndex.txt"), HasSubstr("kestro-cli index")))
+          << line;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "common/date_time.h"
 #include "common/text_file.h"
 #include "data/airport_database.h"
+#include "data/fbo_file.h"
 
 namespace kestro {
 namespace {
@@ -62,7 +63,7 @@ class QueryAirportsTest : public ::testing::Test {
 
   std::vector<std::string> Query(double west, double east, double north, double south) {
     TAirportArray found;
-    const int count = QueryAirportsInRect(store, found, west, east, north, south);
+    const int count = QueryAirportsInRect(store, fbos, found, west, east, north, south);
     EXPECT_EQ(count, static_cast<int>(found.size()));
     std::vector<std::string> ids;
     for (const auto& airport : found) ids.push_back(airport.identifier);
@@ -76,7 +77,8 @@ class QueryAirportsTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  DataStore store;
+  AirportDatabase store;
+  FBOPriceFile fbos;
   int pumps = 0;
 };
 
@@ -150,10 +152,10 @@ TEST_F(QueryAirportsTest, FillsTheRecordFromTheAirportItsRunwaysAndItsFBO) {
                         test::RunwayLine("10*A", "18/36", "5000", "CONC")});
   store.RunwayIndex = {"10*A=" + std::to_string(runwayOffsets[1]),
                        "10*A=" + std::to_string(runwayOffsets[2])};
-  store.FBOLines = {"KAAA,\"Acme Air\",555-0199,,FS,$5.25,6.10,,01/02/2024"};
+  fbos.FBOLines = {"KAAA,\"Acme Air\",555-0199,,FS,$5.25,6.10,,01/02/2024"};
 
   TAirportArray found(3);  // left-overs are dropped
-  ASSERT_EQ(QueryAirportsInRect(store, found, -123, -121, 41, 40), 2);
+  ASSERT_EQ(QueryAirportsInRect(store, fbos, found, -123, -121, 41, 40), 2);
   const Airports& a = found[0];
   EXPECT_EQ(a.siteNumber, "10*A");
   EXPECT_EQ(a.type, "AIRPORT");
@@ -208,7 +210,7 @@ TEST_F(QueryAirportsTest, MalformedDataEndsTheQueryWithAMessageNamingTheIndexLin
     store.LonIndex.insert(store.LonIndex.begin() + 2, c.line);  // between DDD and CCC
     TAirportArray found;
     try {
-      (void)QueryAirportsInRect(store, found, -120, -60, 60, 30);
+      (void)QueryAirportsInRect(store, fbos, found, -120, -60, 60, 30);
       ADD_FAILURE() << "no error for " << c.line;
     } catch (const DataError& error) {
       EXPECT_THAT(error.what(),
@@ -234,12 +236,12 @@ TEST_F(QueryAirportsTest, AnIndexReplacedWhileMessagesRunIsNeverReadOutsideItsEn
 
 TEST_F(QueryAirportsTest, MissingFacilitiesFileOrEmptyIndexGivesNoAirports) {
   WriteAirports(FiveAirports());
-  DataStore noNames = store;
+  AirportDatabase noNames = store;
   noNames.NameIndex.clear();
   TAirportArray found;
-  EXPECT_EQ(QueryAirportsInRect(noNames, found, -120, -60, 60, 30), 0);
+  EXPECT_EQ(QueryAirportsInRect(noNames, fbos, found, -120, -60, 60, 30), 0);
   std::filesystem::remove(folder.path() / "NfdcFacilities.xls");
-  EXPECT_EQ(QueryAirportsInRect(store, found, -120, -60, 60, 30), 0);
+  EXPECT_EQ(QueryAirportsInRect(store, fbos, found, -120, -60, 60, 30), 0);
 }
 
 // Every field of every record, so that two query results compare whole.
@@ -294,7 +296,7 @@ class AirportQueryMemoryTest : public ::testing::Test {
     store.RunwayIndex = {"1*" + l + "=" + std::to_string(runways[1]),
                          "2*" + l + "=" + std::to_string(runways[2]),
                          "3*" + l + "=" + std::to_string(runways[3])};
-    store.FBOLines = {l + "AA,Fuel,,,FS,5.00,,,01/02/2024"};
+    fbos.FBOLines = {l + "AA,Fuel,,,FS,5.00,,,01/02/2024"};
   }
 
   void SetUp() override {
@@ -304,22 +306,24 @@ class AirportQueryMemoryTest : public ::testing::Test {
     WriteData(folder.path(), 'A');
   }
 
-  std::vector<std::string> Query(DataStore& from, const Box& box) {
+  std::vector<std::string> Query(AirportDatabase& from, const Box& box) {
     TAirportArray found;
-    const int count = QueryAirportsInRect(from, found, box.west, box.east, box.north, box.south);
+    const int count =
+        QueryAirportsInRect(from, fbos, found, box.west, box.east, box.north, box.south);
     EXPECT_EQ(count, static_cast<int>(found.size()));
     return Describe(found);
   }
   // What a store that has read nothing yet answers.
   std::vector<std::string> Fresh(const Box& box) {
-    DataStore fresh = store;
+    AirportDatabase fresh = store;
     fresh.InvalidateCaches();
     return Query(fresh, box);
   }
 
   test::TempFolder folder;
   test::TempFolder otherFolder;
-  DataStore store;
+  AirportDatabase store;
+  FBOPriceFile fbos;
   int pumps = 0;
 };
 
@@ -336,13 +340,28 @@ TEST_F(AirportQueryMemoryTest, AnswersFromMemoryEqualFreshOnes) {
     EXPECT_EQ(pumps, 3);  // one per candidate, read or not
   }
 
-  // Answered without reading a line: the scratch list keeps what was put there.
-  store.AirportFields = {"untouched"};
+  // Lookups made by the window messages while the query runs (a GPS fix, a chart hover) read
+  // the same files and change nothing the query is about to use.
+  store.NameIndex = {"ABB=" + IndexLineValue(store.LonIndex[1])};
+  bool inside = false;  // the inner query lets messages run too
+  store.pumpEvents = [this, &inside] {
+    ++pumps;
+    if (inside) return;
+    inside = true;
+    EXPECT_TRUE(LookupAirport(store, "ABB"));
+    (void)SummarizeRunways(store, "3*A");
+    (void)GetAirportFBOs(fbos, "AAA");
+    TAirportArray inner;
+    (void)QueryAirportsInRect(store, fbos, inner, kBand.west, kBand.east, kBand.north, kBand.south);
+    inside = false;
+  };
   EXPECT_EQ(Query(store, kAll), all);
-  EXPECT_EQ(store.AirportFields, std::vector<std::string>{"untouched"});
+  store.InvalidateCaches();
+  EXPECT_EQ(Query(store, kAll), all);
+  store.pumpEvents = {};
 
   // The FBO fields are attached afresh.
-  store.FBOLines = {"AAA,Other,,,FS,4.25,,,03/04/2024"};
+  fbos.FBOLines = {"AAA,Other,,,FS,4.25,,,03/04/2024"};
   EXPECT_EQ(Query(store, kAll), Fresh(kAll));
   EXPECT_NE(Query(store, kAll), all);
 
@@ -356,10 +375,10 @@ TEST_F(AirportQueryMemoryTest, AnswersFromMemoryEqualFreshOnes) {
   store.pumpEvents = {};
   WriteData(otherFolder.path(), 'A', {"GRVL", "DIRT", "WATR"});  // the same indexes and FBO lines
   ASSERT_EQ(Query(store, kAll), all);
-  const auto switchFolder = [this](DataStore& s) {
+  const auto switchFolder = [this](AirportDatabase& s) {
     s.pumpEvents = [this, &s] { s.DataFolder = otherFolder.DataFolder(); };
   };
-  DataStore fresh = store;
+  AirportDatabase fresh = store;
   fresh.InvalidateCaches();
   switchFolder(fresh);
   const std::vector<std::string> switched = Query(fresh, kAll);

@@ -36,7 +36,7 @@ class RunwayTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  DataStore store;
+  AirportDatabase store;
 };
 
 TEST_F(RunwayTest, FindRunwayIndexGivesTheSitesFirstLine) {
@@ -90,24 +90,23 @@ TEST_F(RunwayTest, SummaryPicksTheFirstOfTheLongestRunways) {
     EXPECT_EQ(summary.count, c.expected.count) << c.leftInFields;
     EXPECT_EQ(summary.first, c.expected.first);
     EXPECT_EQ(summary.longest, c.expected.longest);
-    ASSERT_EQ(store.RunwayFields.size(), 117u);
-    EXPECT_EQ(store.RunwayFields[2], c.leftInFields);
+    ASSERT_EQ(summary.fields.size(), 117u);
+    EXPECT_EQ(summary.fields[2], c.leftInFields);
   }
 }
 
 TEST_F(RunwayTest, SummaryOfAnAirportWithoutRunwaysIsEmpty) {
   WriteRunways({{"1*A", "09/27", "3000"}});
-  store.RunwayFields = {"old"};
   const RunwaySummary summary = SummarizeRunways(store, "7*A");
   EXPECT_EQ(summary.count, 0);
   EXPECT_EQ(summary.first, -1);
   EXPECT_EQ(summary.longest, -1);
-  EXPECT_EQ(store.RunwayFields, std::vector<std::string>(117));
+  EXPECT_EQ(summary.fields, std::vector<std::string>(117));
 
   std::filesystem::remove(folder.path() / "NfdcRunways.xls");
-  store.RunwayFields = {"old"};
-  EXPECT_EQ(SummarizeRunways(store, "1*A").count, 0);
-  EXPECT_EQ(store.RunwayFields, std::vector<std::string>(117));
+  const RunwaySummary noFile = SummarizeRunways(store, "1*A");
+  EXPECT_EQ(noFile.count, 0);
+  EXPECT_EQ(noFile.fields, std::vector<std::string>(117));
 }
 
 TEST_F(RunwayTest, LengthThatIsNotAnIntegerEndsTheSummary) {
@@ -126,22 +125,36 @@ TEST_F(RunwayTest, LengthThatIsNotAnIntegerEndsTheSummary) {
 
 TEST_F(RunwayTest, FindRunwayMatchesTheIdentifierExactly) {
   WriteRunways({{"1*A", "09L/27R", "3000"}, {"1*A", "09R/27L", "4000"}, {"2*A", "09L/27R", "1"}});
-  EXPECT_EQ(FindRunway(store, "1*a", "09R/27L"), 1);
-  EXPECT_EQ(store.RunwayFields[3], "4000");
-  EXPECT_EQ(FindRunway(store, "1*A", "09L/27R"), 0);
-  EXPECT_EQ(store.RunwayFields[3], "3000");
+  const FoundRunway right = FindRunway(store, "1*a", "09R/27L");
+  EXPECT_EQ(right.position, 1);
+  ASSERT_TRUE(right.fields);
+  EXPECT_EQ((*right.fields)[3], "4000");
+  const FoundRunway left = FindRunway(store, "1*A", "09L/27R");
+  EXPECT_EQ(left.position, 0);
+  ASSERT_TRUE(left.fields);
+  EXPECT_EQ((*left.fields)[3], "3000");
 
-  EXPECT_EQ(FindRunway(store, "1*A", "09l/27r"), -1);  // letter case counts
-  EXPECT_EQ(store.RunwayFields[2], "09R/27L");         // the site's last runway stays
-  EXPECT_EQ(store.RunwayFields.size(), 117u);
+  const FoundRunway wrongCase = FindRunway(store, "1*A", "09l/27r");  // letter case counts
+  EXPECT_EQ(wrongCase.position, -1);
+  ASSERT_TRUE(wrongCase.fields);
+  EXPECT_EQ((*wrongCase.fields)[2], "09R/27L");  // the site's last runway
+  EXPECT_EQ(wrongCase.fields->size(), 117u);
 
-  EXPECT_EQ(FindRunway(store, "5*A", "09L/27R"), -1);
-  EXPECT_EQ(store.RunwayFields, std::vector<std::string>(117));
+  const FoundRunway noSite = FindRunway(store, "5*A", "09L/27R");
+  EXPECT_EQ(noSite.position, -1);
+  EXPECT_EQ(noSite.fields, std::vector<std::string>(117));
 
-  store.RunwayFields = {"kept"};
   std::filesystem::remove(folder.path() / "NfdcRunways.xls");
-  EXPECT_EQ(FindRunway(store, "1*A", "09L/27R"), -1);
-  EXPECT_EQ(store.RunwayFields, std::vector<std::string>{"kept"});
+  const FoundRunway noFile = FindRunway(store, "1*A", "09L/27R");
+  EXPECT_EQ(noFile.position, -1);
+  EXPECT_FALSE(noFile.fields);  // nothing read: whatever the caller held stays valid
+}
+
+TEST_F(RunwayTest, StaleRunwayIndexIsReported) {
+  WriteRunways({{"1*A", "09/27", "3000"}, {"2*A", "18/36", "4000"}});
+  store.RunwayIndex = {"1*A=" + std::to_string(std::stoll(store.RunwayIndex[0].substr(4)) + 3)};
+  EXPECT_THAT([&] { (void)SummarizeRunways(store, "1*A"); },
+              ::testing::ThrowsMessage<DataError>(HasSubstr("kestro-cli index")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "support/temp_folder.h"
 
 namespace kestro::test {

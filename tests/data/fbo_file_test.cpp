@@ -42,44 +42,48 @@ class FBOFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(temp_.path().empty());
-    store_.DataFolder = temp_.DataFolder();
+    folder_ = temp_.DataFolder();
+    store_.dataFolder = folder_;
     store_.messages = &messages_;
   }
 
   [[nodiscard]] fs::path FilePath() const { return temp_ / "KSFBO.CSV"; }
 
   testing::TempFolder temp_;
-  DataStore store_;
+  std::string folder_;
+  FBOPriceFile store_;
+  ChartAirports chart_;
   ScriptedMessages messages_;
 };
 
-TEST_F(FBOFileTest, LoadDropsCommentsAndEmptyLinesAndSorts) {
+TEST_F(FBOFileTest, LoadDropsEmptyLinesSortsAndKeepsCommentsForTheSave) {
   temp_.Write("KSFBO.CSV",
               "// prices by hand\r\nSFO,b,,,,$5.00\r\n\r\nabc,x,,,,$4.00\nOAK,c\r//x\r\n"
               "ABC,x,,,,$4.10\n /not a comment\nABC,y");
   store_.FBOLines = {"stale"};
-  LoadFBOFile(store_);
+  LoadFBOFile(store_, folder_);
   const Lines expected = {" /not a comment", "abc,x,,,,$4.00", "ABC,x,,,,$4.10",
                           "ABC,y",           "OAK,c",          "SFO,b,,,,$5.00"};
   EXPECT_EQ(store_.FBOLines, expected);
   EXPECT_TRUE(messages_.errors.empty());
 
-  ASSERT_TRUE(SaveFBOFile(store_));
+  ASSERT_TRUE(SaveFBOFile(store_, chart_));
   EXPECT_EQ(ReadFile(FilePath()),
-            " /not a comment\r\nabc,x,,,,$4.00\r\nABC,x,,,,$4.10\r\nABC,y\r\nOAK,c\r\n"
+            "// prices by hand\r\n//x\r\n /not a "
+            "comment\r\nabc,x,,,,$4.00\r\nABC,x,,,,$4.10\r\nABC,y\r\nOAK,c\r\n"
             "SFO,b,,,,$5.00\r\n");
 }
 
 TEST_F(FBOFileTest, LoadFindsAFileNamedInAnotherCase) {
   temp_.Write("ksfbo.csv", "SFO,a\n");
-  LoadFBOFile(store_);
+  LoadFBOFile(store_, folder_);
   EXPECT_EQ(store_.FBOLines, Lines{"SFO,a"});
   EXPECT_FALSE(fs::exists(FilePath()));
 }
 
 TEST_F(FBOFileTest, MissingFileGivesEmptyListAndEmptyFile) {
   store_.FBOLines = {"stale"};
-  LoadFBOFile(store_);
+  LoadFBOFile(store_, folder_);
   EXPECT_TRUE(store_.FBOLines.empty());
   ASSERT_TRUE(fs::is_regular_file(FilePath()));
   EXPECT_EQ(fs::file_size(FilePath()), 0U);
@@ -87,9 +91,9 @@ TEST_F(FBOFileTest, MissingFileGivesEmptyListAndEmptyFile) {
 }
 
 TEST_F(FBOFileTest, MissingFolderIsIgnoredOnLoad) {
-  store_.DataFolder = (temp_ / "nowhere").string() + "/";
+  folder_ = (temp_ / "nowhere").string() + "/";
   store_.FBOLines = {"stale"};
-  LoadFBOFile(store_);
+  LoadFBOFile(store_, folder_);
   EXPECT_TRUE(store_.FBOLines.empty());
   EXPECT_TRUE(messages_.errors.empty());
   EXPECT_FALSE(fs::exists(temp_ / "nowhere"));
@@ -98,7 +102,7 @@ TEST_F(FBOFileTest, MissingFolderIsIgnoredOnLoad) {
 TEST_F(FBOFileTest, UnreadableFileIsReportedAndNotReplaced) {
   fs::create_directory(FilePath());  // exists, but is no file
   store_.FBOLines = {"stale"};
-  LoadFBOFile(store_);
+  LoadFBOFile(store_, folder_);
   EXPECT_TRUE(store_.FBOLines.empty());
   ASSERT_EQ(messages_.errors.size(), 1U);
   EXPECT_NE(messages_.errors[0].find("KSFBO.CSV"), std::string::npos);
@@ -137,29 +141,32 @@ TEST_F(FBOFileTest, RemoveAsksThenRemovesOnlyThatAirport) {
 
 TEST_F(FBOFileTest, RemoveWithoutMessagesProceedsAndLeavesFileAndSummaries) {
   temp_.Write("KSFBO.CSV", "ABC,a,,,,$4.00,,,01/02/2024\r\nXYZ,b\r\n");
-  LoadFBOFile(store_);
-  store_.AirportTable.resize(1);
-  store_.AirportTable[0].identifier = "ABC";
-  store_.AirportCount = 1;
-  RefreshFBOSummaries(store_);
+  LoadFBOFile(store_, folder_);
+  chart_.AirportTable.resize(1);
+  chart_.AirportTable[0].identifier = "ABC";
+  chart_.AirportCount = 1;
+  RefreshFBOSummaries(store_, chart_);
   store_.messages = nullptr;
   RemoveAirportFBOs(store_, "ABC");
   EXPECT_EQ(store_.FBOLines, Lines{"XYZ,b"});
-  EXPECT_EQ(store_.AirportTable[0].fboName, "a");
+  EXPECT_EQ(chart_.AirportTable[0].fboName, "a");
   EXPECT_EQ(ReadFile(FilePath()), "ABC,a,,,,$4.00,,,01/02/2024\r\nXYZ,b\r\n");
 }
 
 TEST_F(FBOFileTest, FindRecordMatchesExactlyAndKeepsDollars) {
   store_.FBOLines = {"", "SFO,Air,,,FS,$5.00", "SFO,air,,,AS,$4.00", "SFO,Air,,,SS,$3.00"};
-  EXPECT_EQ(FindFBORecord(store_, "SFO", "Air"), 1);
-  EXPECT_EQ(store_.FBOFields[kFBOService], "FS");
-  EXPECT_EQ(store_.FBOFields[kFBO100LL], "$5.00");
-  EXPECT_EQ(FindFBORecord(store_, "SFO", "air"), 2);
-  EXPECT_EQ(FindFBORecord(store_, "sfo", "Air"), -1);
-  EXPECT_EQ(store_.FBOFields, Lines(kFBOFieldCount));
+  const FoundFBORecord first = FindFBORecord(store_, "SFO", "Air");
+  EXPECT_EQ(first.index, 1);
+  EXPECT_EQ(first.fields[kFBOService], "FS");
+  EXPECT_EQ(first.fields[kFBO100LL], "$5.00");
+  EXPECT_EQ(FindFBORecord(store_, "SFO", "air").index, 2);
+  const FoundFBORecord none = FindFBORecord(store_, "sfo", "Air");
+  EXPECT_EQ(none.index, -1);
+  EXPECT_EQ(none.fields, Lines(kFBOFieldCount));
   store_.FBOLines.clear();
-  EXPECT_EQ(FindFBORecord(store_, "", ""), -1);
-  EXPECT_EQ(store_.FBOFields, Lines(kFBOFieldCount));
+  const FoundFBORecord empty = FindFBORecord(store_, "", "");
+  EXPECT_EQ(empty.index, -1);
+  EXPECT_EQ(empty.fields, Lines(kFBOFieldCount));
 }
 
 CapturedFBO Captured(const char* service, const char* price) {
@@ -210,47 +217,67 @@ TEST_F(FBOFileTest, MergeKeepsCapturedLineBreaksOutOfTheFile) {
   captured.contact = "555-1212\r\n[web site]";
   MergeFBORecord(store_, "ABC", "Air\nLine", captured);
   MergeFBORecord(store_, "ABC", "Air\nLine", captured);
-  ASSERT_TRUE(SaveFBOFile(store_));
-  LoadFBOFile(store_);
+  ASSERT_TRUE(SaveFBOFile(store_, chart_));
+  LoadFBOFile(store_, folder_);
   ASSERT_EQ(store_.FBOLines.size(), 1U);
-  SplitFBOLine(store_.FBOLines[0], store_.FBOFields);
-  EXPECT_EQ(store_.FBOFields[kFBOName], "Air Line");
-  EXPECT_EQ(store_.FBOFields[kFBOContact], "555-1212  [web site]");
+  FBOFields fields;
+  SplitFBOLine(store_.FBOLines[0], fields);
+  EXPECT_EQ(fields[kFBOName], "Air Line");
+  EXPECT_EQ(fields[kFBOContact], "555-1212  [web site]");
 }
 
 TEST_F(FBOFileTest, SavingACaptureTwiceReplacesAndRefreshesSummaries) {
   temp_.Write("KSFBO.CSV", "// old\r\nXYZ,b,,,,$3.00\r\n");
-  LoadFBOFile(store_);
-  store_.AirportTable.resize(2);
-  store_.AirportTable[0].identifier = "ABC";
-  store_.AirportTable[1].identifier = "XYZ";
-  store_.AirportCount = 2;
+  LoadFBOFile(store_, folder_);
+  chart_.AirportTable.resize(2);
+  chart_.AirportTable[0].identifier = "ABC";
+  chart_.AirportTable[1].identifier = "XYZ";
+  chart_.AirportCount = 2;
   for (int round = 0; round < 2; ++round) {
     MergeFBORecord(store_, "ABC", "Joe Air", Captured("FS", "$5.25"));
-    ASSERT_TRUE(SaveFBOFile(store_));
+    ASSERT_TRUE(SaveFBOFile(store_, chart_));
   }
   EXPECT_EQ(ReadFile(FilePath()),
-            "ABC,\"Joe Air\",,,FS,$5.25,$6.00,,02/03/2024\r\nXYZ,b,,,,$3.00\r\n");
-  EXPECT_EQ(store_.AirportTable[0].fboName, "Joe Air");
-  EXPECT_DOUBLE_EQ(store_.AirportTable[0].price100LL, 5.25);
-  EXPECT_DOUBLE_EQ(store_.AirportTable[1].price100LL, 3.00);
+            "// old\r\nABC,\"Joe Air\",,,FS,$5.25,$6.00,,02/03/2024\r\nXYZ,b,,,,$3.00\r\n");
+  EXPECT_EQ(chart_.AirportTable[0].fboName, "Joe Air");
+  EXPECT_DOUBLE_EQ(chart_.AirportTable[0].price100LL, 5.25);
+  EXPECT_DOUBLE_EQ(chart_.AirportTable[1].price100LL, 3.00);
   EXPECT_TRUE(messages_.errors.empty());
 }
 
 TEST_F(FBOFileTest, FailedSaveIsReportedAndKeepsTheMergedRecords) {
-  store_.DataFolder = (temp_ / "gone").string() + "/";
+  store_.dataFolder = (temp_ / "gone").string() + "/";
   store_.FBOLines = {"XYZ,b"};
-  store_.AirportTable.resize(1);
-  store_.AirportTable[0].identifier = "ABC";
-  store_.AirportTable[0].fboName = "before";
-  store_.AirportCount = 1;
+  chart_.AirportTable.resize(1);
+  chart_.AirportTable[0].identifier = "ABC";
+  chart_.AirportTable[0].fboName = "before";
+  chart_.AirportCount = 1;
   MergeFBORecord(store_, "ABC", "Joe", Captured("FS", "$5.25"));
-  EXPECT_FALSE(SaveFBOFile(store_));
+  EXPECT_FALSE(SaveFBOFile(store_, chart_));
   EXPECT_EQ(store_.FBOLines, (Lines{"ABC,Joe,,,FS,$5.25,$6.00,,02/03/2024", "XYZ,b"}));
   ASSERT_EQ(messages_.errors.size(), 1U);
   EXPECT_NE(messages_.errors[0].find("KSFBO.CSV"), std::string::npos) << messages_.errors[0];
-  EXPECT_EQ(store_.AirportTable[0].fboName, "before");
+  EXPECT_EQ(chart_.AirportTable[0].fboName, "before");
   EXPECT_FALSE(fs::exists(temp_ / "gone"));
+}
+
+TEST_F(FBOFileTest, RecordThatWouldReadBackAsACommentIsRefused) {
+  store_.FBOLines = {"XYZ,b"};
+  EXPECT_FALSE(MergeFBORecord(store_, "//ABC", "Joe", Captured("FS", "$5.25")));
+  EXPECT_EQ(store_.FBOLines, Lines{"XYZ,b"});
+  ASSERT_EQ(messages_.errors.size(), 1U);
+  EXPECT_NE(messages_.errors[0].find("//ABC"), std::string::npos) << messages_.errors[0];
+  EXPECT_TRUE(MergeFBORecord(store_, " //ABC", "Joe", Captured("FS", "$5.25")));
+}
+
+TEST_F(FBOFileTest, NoDataFolderLoadsNothingAndCreatesNothing) {
+  const fs::path before = fs::current_path();
+  fs::current_path(temp_.path());
+  store_.FBOLines = {"stale"};
+  LoadFBOFile(store_, "");
+  fs::current_path(before);
+  EXPECT_TRUE(store_.FBOLines.empty());
+  EXPECT_TRUE(fs::is_empty(temp_.path()));
 }
 
 }  // namespace

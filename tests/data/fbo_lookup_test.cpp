@@ -13,8 +13,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-DataStore StoreWith(Lines lines) {
-  DataStore store;
+FBOPriceFile StoreWith(Lines lines) {
+  FBOPriceFile store;
   SortFBOLines(lines);
   store.FBOLines = std::move(lines);
   return store;
@@ -38,7 +38,7 @@ class FindFirstFBOTest : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindFirstFBOTest, FindsTheFirstLineOfTheRun) {
   const FindCase& c = GetParam();
-  const DataStore store = StoreWith(c.lines);
+  const FBOPriceFile store = StoreWith(c.lines);
   EXPECT_EQ(FindFirstFBO(store, c.identifier), c.expected);
 }
 
@@ -72,7 +72,7 @@ TEST(FindFirstFBOTest, FindsEveryRunInListsOfManySizes) {
       const std::string id = "K" + std::to_string(100 + a);
       for (int n = 0; n <= a % 4; ++n) lines.push_back(id + ",FBO" + std::to_string(n));
     }
-    const DataStore store = StoreWith(lines);
+    const FBOPriceFile store = StoreWith(lines);
     for (int a = 0; a < airports; ++a) {
       const std::string id = "K" + std::to_string(100 + a);
       EXPECT_EQ(FindFirstFBO(store, id), firsts[static_cast<size_t>(a)]) << airports << " " << id;
@@ -89,7 +89,7 @@ struct ChoiceCase {
   int count;
   long first;
   long best;
-  const char* fieldsName;  // FBOFields afterwards
+  const char* fieldsName;  // the fields returned
   const char* fields100LL;
 };
 
@@ -97,15 +97,14 @@ class GetAirportFBOsTest : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(GetAirportFBOsTest, ChoosesTheCheapest100LL) {
   const ChoiceCase& c = GetParam();
-  DataStore store = StoreWith(c.lines);
-  store.FBOFields = {"stale"};
+  const FBOPriceFile store = StoreWith(c.lines);
   const AirportFBOs fbos = GetAirportFBOs(store, "ABC");
   EXPECT_EQ(fbos.count, c.count);
   EXPECT_EQ(fbos.first, c.first);
   EXPECT_EQ(fbos.best, c.best);
-  ASSERT_EQ(store.FBOFields.size(), kFBOFieldCount);
-  EXPECT_EQ(store.FBOFields[kFBOName], c.fieldsName);
-  EXPECT_EQ(store.FBOFields[kFBO100LL], c.fields100LL);
+  ASSERT_EQ(fbos.fields.size(), kFBOFieldCount);
+  EXPECT_EQ(fbos.fields[kFBOName], c.fieldsName);
+  EXPECT_EQ(fbos.fields[kFBO100LL], c.fields100LL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LongerIdNotCounted", {"ABC,A,,,,$5.00", "ABCD,B,,,,$1.00"}, 1, 0, 0, "A", "5.00"}),
     [](const testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.name); });
 
-DataStore SummaryStore() {
+FBOPriceFile SummaryStore() {
   return StoreWith({
       R"(ABC,"Cheap Air",555-1212,note,FS,$4.25,$5.10,,01/02/2024)",
       R"(ABC,"Dear Air",,,AS,$4.50,,,01/01/2024)",
@@ -159,7 +158,7 @@ Airports Airport(const std::string& identifier) {
 }
 
 TEST(AttachFBOSummaryTest, TakesTheBestLine) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("abc")};
   AttachFBOSummary(store, table, 0);
   const Airports& a = table[0];
@@ -173,7 +172,7 @@ TEST(AttachFBOSummaryTest, TakesTheBestLine) {
 }
 
 TEST(AttachFBOSummaryTest, TextPricesAndMissingDate) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("NAP")};
   AttachFBOSummary(store, table, 0);
   EXPECT_EQ(table[0].fboName, "Text Air");
@@ -184,7 +183,7 @@ TEST(AttachFBOSummaryTest, TextPricesAndMissingDate) {
 }
 
 TEST(AttachFBOSummaryTest, UnquotedBlankShiftsTheLaterFields) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("SPL")};
   AttachFBOSummary(store, table, 0);
   EXPECT_EQ(table[0].fboName, "Joe");
@@ -196,7 +195,7 @@ TEST(AttachFBOSummaryTest, UnquotedBlankShiftsTheLaterFields) {
 }
 
 TEST(AttachFBOSummaryTest, AirportWithoutLinesIsCleared) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("XYZ")};
   AttachFBOSummary(store, table, 0);
   EXPECT_EQ(table[0].fboName, "");
@@ -206,11 +205,11 @@ TEST(AttachFBOSummaryTest, AirportWithoutLinesIsCleared) {
   EXPECT_EQ(table[0].priceJetA, 0);
   EXPECT_EQ(table[0].priceMogas, 0);
   EXPECT_EQ(table[0].priceDate, 0);
-  EXPECT_EQ(store.FBOFields, std::vector<std::string>(kFBOFieldCount));
+  EXPECT_EQ(GetAirportFBOs(store, "XYZ").fields, std::vector<std::string>(kFBOFieldCount));
 }
 
 TEST(AttachFBOSummaryTest, BadDateNamesTheAirportAndLeavesTheRecord) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("BAD")};
   try {
     AttachFBOSummary(store, table, 0);
@@ -225,26 +224,27 @@ TEST(AttachFBOSummaryTest, BadDateNamesTheAirportAndLeavesTheRecord) {
 }
 
 TEST(AttachFBOSummaryTest, IndexOutsideTheTableIsIgnored) {
-  DataStore store = SummaryStore();
+  const FBOPriceFile store = SummaryStore();
   TAirportArray table = {Airport("ABC")};
   AttachFBOSummary(store, table, 1);
   EXPECT_EQ(table[0].fboName, "old");
 }
 
 TEST(RefreshFBOSummariesTest, StopsAtABadDateKeepingEarlierAirports) {
-  DataStore store = SummaryStore();
-  store.AirportTable = {Airport("ABC"), Airport("BAD"), Airport("NAP"), Airport("XYZ")};
-  store.AirportCount = 3;
-  EXPECT_THROW(RefreshFBOSummaries(store), DataError);
-  EXPECT_EQ(store.AirportTable[0].fboName, "Cheap Air");
-  EXPECT_EQ(store.AirportTable[1].fboName, "old");
-  EXPECT_EQ(store.AirportTable[2].fboName, "old");
+  const FBOPriceFile store = SummaryStore();
+  ChartAirports chart;
+  chart.AirportTable = {Airport("ABC"), Airport("BAD"), Airport("NAP"), Airport("XYZ")};
+  chart.AirportCount = 3;
+  EXPECT_THROW(RefreshFBOSummaries(store, chart), DataError);
+  EXPECT_EQ(chart.AirportTable[0].fboName, "Cheap Air");
+  EXPECT_EQ(chart.AirportTable[1].fboName, "old");
+  EXPECT_EQ(chart.AirportTable[2].fboName, "old");
 
-  store.AirportTable.erase(store.AirportTable.begin() + 1);
-  store.AirportCount = 10;  // more than the table holds
-  RefreshFBOSummaries(store);
-  EXPECT_EQ(store.AirportTable[1].fboName, "Text Air");
-  EXPECT_EQ(store.AirportTable[2].fboName, "");
+  chart.AirportTable.erase(chart.AirportTable.begin() + 1);
+  chart.AirportCount = 10;  // more than the table holds
+  RefreshFBOSummaries(store, chart);
+  EXPECT_EQ(chart.AirportTable[1].fboName, "Text Air");
+  EXPECT_EQ(chart.AirportTable[2].fboName, "");
 }
 
 TEST(FBOPriceFromFieldTest, NumbersEmptyAndText) {
@@ -270,11 +270,13 @@ TEST(FBOAgeDaysTest, WholeDaysTruncated) {
       {today, today - 2, 2},
       {today + 0.75, 0, static_cast<int>(today)},
       {today - 0.5, today, 0},
-      {today - 3.5, today, -3},
+      // A price dated in the future is as fresh as one of today.
+      {today - 0.5, today + 1, 0},
+      {today - 3.5, today, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FBOAgeDays(c.now, c.priceDate), c.days) << c.now;
 
-  DataStore store;
+  FBOPriceFile store;
   store.clock = [today] { return today + 0.5; };
   EXPECT_EQ(FBOAgeDays(store, today - 7), 7);
 }

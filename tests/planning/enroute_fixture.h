@@ -2,7 +2,7 @@
 
 // A tiny data folder for the enroute and nearest-airport tests: facilities and runways extract
 // files (TAB columns, CR LF, positions in seconds of arc), the three index files and KSFBO.CSV,
-// written into a fresh temporary folder and loaded into a DataStore.
+// written into a fresh temporary folder and loaded into an airport database and a price file.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include "common/ascii_case.h"
 #include "common/format.h"
 #include "common/text_file.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "data/fbo_file.h"
 #include "geo/geodesy.h"
 #include "geo/units.h"
@@ -43,8 +43,9 @@ class FixtureFolder {
  public:
   [[nodiscard]] const std::filesystem::path& path() const { return temp_.path(); }
 
-  // Writes the files for the airports and loads the indexes and the FBO lines into the store.
-  void Write(const std::vector<FixtureAirport>& airports, DataStore& store) const {
+  // Writes the files for the airports and loads the indexes and the FBO lines.
+  void Write(const std::vector<FixtureAirport>& airports, AirportDatabase& store,
+             FBOPriceFile& fbos) const {
     std::string facilities = Row(std::vector<std::string>(101, "Header"));
     std::string runways = Row(std::vector<std::string>(117, "Header"));
     std::vector<std::string> nameIndex;
@@ -99,7 +100,7 @@ class FixtureFolder {
     store.NameIndex = ReadTextLines(store.NameIndexFile()).value_or(std::vector<std::string>{});
     store.LonIndex = ReadTextLines(store.LonIndexFile()).value_or(std::vector<std::string>{});
     store.RunwayIndex = ReadTextLines(store.RunwayIndexFile()).value_or(std::vector<std::string>{});
-    LoadFBOFile(store);
+    LoadFBOFile(fbos, store.DataFolder);
   }
 
  private:

@@ -59,11 +59,9 @@ TEST(FuelLineTest, FormatsPriceAndAge) {
             "1235 NM  $12.50  45000 Ago  +  0.0 NM : KXYZ : X");
 }
 
-TEST(ReportModeTest, OnlyTheRouteCaptionMeansRouteMode) {
-  EXPECT_EQ(ReportModeForCaption("Route Report"), EnrouteReportMode::Route);
-  EXPECT_EQ(ReportModeForCaption("Fuel Report"), EnrouteReportMode::Fuel);
-  EXPECT_EQ(ReportModeForCaption("Report"), EnrouteReportMode::Fuel);
-  EXPECT_EQ(ReportModeForCaption("route report"), EnrouteReportMode::Fuel);
+TEST(ReportModeTest, EachModeHasItsCaption) {
+  EXPECT_EQ(ReportCaption(EnrouteReportMode::Route), "Route Report");
+  EXPECT_EQ(ReportCaption(EnrouteReportMode::Fuel), "Fuel Report");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -92,12 +90,12 @@ class EnrouteReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    store_.clock = [] { return EncodeDate(2024, 1, 15) + 3.7; };
+    fbos_.clock = [] { return EncodeDate(2024, 1, 15) + 3.7; };
   }
 
   // The leg as the main window computes it, from DEP to DST.
   void Load(const std::vector<FixtureAirport>& airports, GeoPoint destination) {
-    folder_.Write(airports, store_);
+    folder_.Write(airports, store_, fbos_);
     leg_.FromLat = Departure.lat;
     leg_.FromLon = Departure.lon;
     leg_.ToLat = destination.lat;
@@ -109,7 +107,7 @@ class EnrouteReportTest : public ::testing::Test {
 
   EnrouteReportResult Run(EnrouteReportMode mode, int rangeNM = 15,
                           const EnrouteReportHooks& hooks = {}) {
-    return BuildEnrouteReport(store_, leg_, rangeNM, mode, list_, hooks);
+    return BuildEnrouteReport(store_, fbos_, leg_, rangeNM, mode, list_, hooks);
   }
 
   [[nodiscard]] bool Lists(const char* id) const {
@@ -120,9 +118,10 @@ class EnrouteReportTest : public ::testing::Test {
   }
 
   FixtureFolder folder_;
-  DataStore store_;
+  AirportDatabase store_;
+  FBOPriceFile fbos_;
   LegState leg_;
-  SortedTextList list_;
+  ReportRows list_;
 };
 
 // A 60 NM leg east with airports that every sample box of 15 NM reaches: on the route, 3 NM off
@@ -185,12 +184,12 @@ TEST_F(EnrouteReportTest, OnEqualPricesTheAirportFoundFirstIsSelected) {
   ASSERT_EQ(list_.size(), 3U);
   EXPECT_EQ(result.selectedIndex, 1);
   EXPECT_EQ(selected, std::vector<size_t>{1});
-  EXPECT_NE(list_[1].find(" HHH "), std::string::npos) << list_[1];
+  EXPECT_NE(list_[1].line.find(" HHH "), std::string::npos) << list_[1].line;
 }
 
 TEST_F(EnrouteReportTest, HooksFollowTheReportAndMirrorTheList) {
   Load(RouteAirports(), OnRoute(60));
-  list_.Add("left over from the last report");
+  list_.Add({"left over from the last report", "OLD", std::nullopt});
   std::vector<std::string> events;
   std::vector<int> positions;
   std::vector<std::string> mirror;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "planning/fuel_planner.h"
 #include "support/recording_messages.h"
 #include "support/temp_folder.h"
@@ -19,6 +19,12 @@ std::string FuelLine(int distanceNM, double price, const char* id) {
                 "FIXTURE FIELD");
 }
 
+// A fuel report row as the report makes it: the line with the values it shows.
+ReportRow FuelRow(int distanceNM, double price, const char* id) {
+  return {FuelLine(distanceNM, price, id), id, ShownPrice(price)};
+}
+using Rows = std::vector<ReportRow>;
+
 // A facilities file with the given airports (identifier, latitude, longitude) and its name index.
 class FacilitiesFolder {
  public:
@@ -28,19 +34,21 @@ class FacilitiesFolder {
     double lon;
   };
 
-  FacilitiesFolder(const std::vector<Airport>& airports, DataStore& store) {
+  FacilitiesFolder(const std::vector<Airport>& airports, AirportDatabase& store) {
     if (temp_.path().empty()) return;
     std::string text;
+    std::vector<std::string> nameIndex;
     for (const Airport& a : airports) {
       std::vector<std::string> columns(101);
       columns[2] = a.id;
       columns[23] = Format("%.4fN", a.lat * 3600.0);
       columns[25] = Format("%.4fW", -a.lon * 3600.0);
-      store.NameIndex.push_back(std::string(a.id) + "=" + std::to_string(text.size()));
+      nameIndex.push_back(std::string(a.id) + "=" + std::to_string(text.size()));
       for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? "\t" : "") + columns[i];
       text += "\r\n";
     }
     temp_.Write("NfdcFacilities.xls", text);
+    store.NameIndex = std::move(nameIndex);
     store.DataFolder = temp_.DataFolder();
   }
 
@@ -60,14 +68,12 @@ LegState Leg(double fromLat, double fromLon, double toLat, double toLon, double 
 
 class FuelPlannerStartTest : public ::testing::Test {
  protected:
-  FuelPlannerStartTest() { store.messages = &messages; }
-
-  FuelSearchEnd Start(const FuelPlanFields& entered, const Lines& report,
+  FuelSearchEnd Start(const FuelPlanFields& entered, const Rows& report,
                       const FuelSearchHooks& hooks = {}) {
-    return planner.Start(store, entered, settings, leg, "DST", report, hooks);
+    return planner.Start(store, &messages, entered, settings, leg, "DST", report, hooks);
   }
 
-  DataStore store;
+  AirportDatabase store;
   testing::RecordingMessages messages;
   FuelPlanner planner;
   FuelPlanSettings settings{120, 10, 50, 20};
@@ -78,8 +84,7 @@ class FuelPlannerStartTest : public ::testing::Test {
 
 TEST_F(FuelPlannerStartTest, CandidatesFromTheReportLines) {
   const FacilitiesFolder folder({{"AAA", 38.0, -122.0}, {"BBB", 38.5, -122.0}}, store);
-  const Lines report = {FuelLine(60, 5.99, "AAA"), FuelLine(70, 4.5, "ZZZ"),
-                        FuelLine(90, 1.0, "BBB")};
+  const Rows report = {FuelRow(60, 5.99, "AAA"), FuelRow(70, 4.5, "ZZZ"), FuelRow(90, 1.0, "BBB")};
   EXPECT_EQ(Start(fields, report), FuelSearchEnd::Finished);
 
   // The last line is no candidate; an airport the database does not know stays at 0, 0.
@@ -105,7 +110,7 @@ TEST_F(FuelPlannerStartTest, OneLineReportHasNoCandidates) {
   Lines shown = shownAtStart;
   FuelSearchHooks hooks;
   hooks.resultsChanged = [&](const Lines& lines) { shown = lines; };
-  EXPECT_EQ(Start(fields, {FuelLine(60, 5.99, "AAA")}, hooks), FuelSearchEnd::Finished);
+  EXPECT_EQ(Start(fields, {FuelRow(60, 5.99, "AAA")}, hooks), FuelSearchEnd::Finished);
   EXPECT_TRUE(planner.Candidates().empty());
   EXPECT_EQ(shown, Lines{NoSolutionLine});
   EXPECT_TRUE(messages.messages.empty());
@@ -113,7 +118,7 @@ TEST_F(FuelPlannerStartTest, OneLineReportHasNoCandidates) {
 
 TEST_F(FuelPlannerStartTest, RefusedInputsLeaveTheLastResults) {
   const FacilitiesFolder folder({{"AAA", 38.0, -122.0}}, store);
-  const Lines report = {FuelLine(60, 5.99, "AAA"), FuelLine(90, 1.0, "BBB")};
+  const Rows report = {FuelRow(60, 5.99, "AAA"), FuelRow(90, 1.0, "BBB")};
   ASSERT_EQ(Start(fields, report), FuelSearchEnd::Finished);
   const Lines before = planner.Results();
   ASSERT_FALSE(before.empty());
@@ -134,7 +139,7 @@ TEST_F(FuelPlannerStartTest, RefusedInputsLeaveTheLastResults) {
 
 TEST_F(FuelPlannerStartTest, StartDuringASearchIsIgnored) {
   const FacilitiesFolder folder({{"AAA", 38.0, -122.0}}, store);
-  const Lines report = {FuelLine(60, 5.99, "AAA"), FuelLine(90, 1.0, "BBB")};
+  const Rows report = {FuelRow(60, 5.99, "AAA"), FuelRow(90, 1.0, "BBB")};
   FuelSearchEnd nested = FuelSearchEnd::Finished;
   FuelSearchHooks hooks;
   hooks.progressPosition = [&](int /*position*/) { nested = Start(fields, report); };
@@ -149,7 +154,7 @@ TEST_F(FuelPlannerStartTest, UnreadableIndexEndsTheSearchWithItsMessage) {
   std::vector<bool> states;
   FuelSearchHooks hooks;
   hooks.searchingChanged = [&](bool searching) { states.push_back(searching); };
-  EXPECT_EQ(Start(fields, {FuelLine(60, 5.99, "AAA"), FuelLine(90, 1.0, "BBB")}, hooks),
+  EXPECT_EQ(Start(fields, {FuelRow(60, 5.99, "AAA"), FuelRow(90, 1.0, "BBB")}, hooks),
             FuelSearchEnd::Failed);
   ASSERT_EQ(messages.texts("error").size(), 1U);
   EXPECT_NE(messages.texts("error")[0].find("not a number"), std::string::npos);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_store.h"
+#include "data/airport_database.h"
 #include "planning/report_line.h"
 
 namespace kestro {

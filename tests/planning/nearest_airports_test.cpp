@@ -35,8 +35,8 @@ class NearestAirportsTest : public ::testing::Test {
 
   NearestAirports Find(const std::vector<FixtureAirport>& airports, int startRadiusNM,
                        double courseDeg) {
-    folder_.Write(airports, store_);
-    return FindNearestAirports(store_, startRadiusNM, array_, Position.lat, Position.lon,
+    folder_.Write(airports, store_, fbos_);
+    return FindNearestAirports(store_, fbos_, startRadiusNM, array_, Position.lat, Position.lon,
                                courseDeg);
   }
 
@@ -61,7 +61,8 @@ class NearestAirportsTest : public ::testing::Test {
   }
 
   FixtureFolder folder_;
-  DataStore store_;
+  AirportDatabase store_;
+  FBOPriceFile fbos_;
   TAirportArray array_;
 };
 

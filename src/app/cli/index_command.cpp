@@ -3,7 +3,7 @@
 #include "app/cli/cli_options.h"
 #include "app/cli/subcommand.h"
 #include "app/settings_apply.h"
-#include "data/data_store.h"
+#include "data/data_files.h"
 #include "data/index_builder.h"
 
 namespace kestro::cli {
@@ -34,7 +34,7 @@ int RunIndexCommand(CliContext& context, std::span<const std::string> arguments)
   if (folders.size() > 1) return UsageError(context, kCommand, "give one data folder only");
   if (folders.front().empty()) return UsageError(context, kCommand, "the data folder is empty");
 
-  DataStore store;
+  DataFiles store;
   store.DataFolder = NormaliseDataFolder(folders.front());
 
   const IndexBuildResult result = BuildIndexFiles(store);

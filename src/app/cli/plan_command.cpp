@@ -64,8 +64,9 @@ int RunPlanCommand(CliContext& context, std::span<const std::string> arguments) 
   FuelPlanner planner;
   const FuelPlanSettings planSettings{settings.CruiseSpeed, settings.FuelBurnGPH,
                                       settings.FuelCapacity, settings.StopCostDollars};
-  const FuelSearchEnd end = planner.Start(trip.state.data, fields, planSettings, trip.state.leg,
-                                          options.Positional()[1], run.lines.lines(), {});
+  const FuelSearchEnd end =
+      planner.Start(trip.state.airports, &trip.messages, fields, planSettings, trip.state.leg,
+                    options.Positional()[1], run.rows.rows(), {});
   if (end == FuelSearchEnd::Refused) return kExitUsage;
   if (end == FuelSearchEnd::Failed) return kExitFailed;
   for (const auto& line : planner.Results()) context.out << line << "\n";

@@ -24,9 +24,9 @@ int RunReport(CliContext& context, std::string_view command, EnrouteReportMode m
   }
   ReportRun run;
   if (const int status = BuildReport(context, mode, trip, run); status != 0) return status;
-  for (const auto& line : run.lines.lines()) context.out << line << "\n";
+  for (const auto& line : run.rows.lines()) context.out << line << "\n";
   if (mode == EnrouteReportMode::Fuel && run.result.selectedIndex >= 0) {
-    context.out << "best: " << run.lines[static_cast<size_t>(run.result.selectedIndex)] << "\n";
+    context.out << "best: " << run.rows[static_cast<size_t>(run.result.selectedIndex)].line << "\n";
   }
   return kExitSuccess;
 }
@@ -35,8 +35,8 @@ int RunReport(CliContext& context, std::string_view command, EnrouteReportMode m
 
 int BuildReport(CliContext& context, EnrouteReportMode mode, Trip& trip, ReportRun& run) {
   try {
-    run.result = BuildEnrouteReport(trip.state.data, trip.state.leg,
-                                    trip.state.settings.RouteSearchRange, mode, run.lines);
+    run.result = BuildEnrouteReport(trip.state.airports, trip.state.fbos, trip.state.leg,
+                                    trip.state.settings.RouteSearchRange, mode, run.rows);
   } catch (const std::exception& failure) {
     context.err << "kestro-cli: " << failure.what() << "\n";
     return kExitFailed;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/cli/trip_setup.h"
-#include "common/sorted_text_list.h"
 #include "planning/enroute_report.h"
 #include "planning/leg.h"
 
@@ -9,7 +8,7 @@ namespace kestro::cli {
 
 // A report built for a resolved trip, shared by the fuel and plan commands.
 struct ReportRun {
-  SortedTextList lines;
+  ReportRows rows;
   EnrouteReportResult result;
 };
 

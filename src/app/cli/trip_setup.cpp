@@ -71,20 +71,20 @@ int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptio
   if (auto now = options.Value(kNowOption.name)) {
     const auto clock = ParseIsoDateTime(*now);
     if (!clock) return UsageError(context, command, "--now needs YYYY-MM-DD[Thh:mm:ss]");
-    trip.state.data.clock = [value = *clock] { return value; };
+    trip.state.fbos.clock = [value = *clock] { return value; };
   }
   std::optional<std::string> dataFolder;
   if (auto data = options.Value(kDataOption.name)) {
     dataFolder = std::filesystem::absolute(*data).string();
   }
-  trip.state.data.messages = &trip.messages;
+  trip.state.fbos.messages = &trip.messages;
   ApplySettings(trip.state, trip.texts, &trip.messages, dataFolder);
   return kExitSuccess;
 }
 
 int ResolveTrip(CliContext& context, std::string_view command, const std::string& from,
                 const std::string& to, Trip& trip) {
-  DataStore& data = trip.state.data;
+  const AirportDatabase& data = trip.state.airports;
   LegState& leg = trip.state.leg;
   const bool fromFound = ResolveEndpoint(data, leg, LegEnd::From, from);
   const bool toFound = ResolveEndpoint(data, leg, LegEnd::To, to);

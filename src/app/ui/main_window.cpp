@@ -63,7 +63,7 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
   // The box queries offer to let window messages run after every candidate airport, tens of
   // thousands of times in a long report. One idle call costs a few microseconds, more than the
   // candidate itself, so messages run at most every 5 ms: the window stays just as responsive.
-  state_.data.pumpEvents = [clock = std::make_shared<QElapsedTimer>()] {
+  state_.airports.pumpEvents = [clock = std::make_shared<QElapsedTimer>()] {
     if (clock->isValid() && clock->elapsed() < 5) return;
     QCoreApplication::processEvents();
     clock->start();
@@ -90,7 +90,7 @@ TMain::~TMain() = default;
 
 void TMain::setMessages(UserMessages* messages) {
   messages_ = messages;
-  state_.data.messages = messages;
+  state_.fbos.messages = messages;
 }
 
 void TMain::buildControls() {
@@ -247,7 +247,7 @@ void TMain::ResolveEndpoint(QLineEdit* field) {
   const auto end = field->property("tag").toInt() == 1 ? LegEnd::To : LegEnd::From;
   bool found = false;
   try {
-    found = kestro::ResolveEndpoint(state_.data, state_.leg, end, ToLatin(field->text()));
+    found = kestro::ResolveEndpoint(state_.airports, state_.leg, end, ToLatin(field->text()));
   } catch (const std::exception& error) {
     messages_->Error(error.what());
   }
@@ -271,39 +271,38 @@ void TMain::FuelBtnClick() {
   if (report_ == nullptr) return;
   if (report_->plannerRunning()) {
     report_->requestStop();
-    runReportWhenPlannerStops(QStringLiteral("Fuel Report"));
+    runReportWhenPlannerStops(EnrouteReportMode::Fuel);
     return;
   }
   report_->hide();
-  runReport(QStringLiteral("Fuel Report"));
+  runReport(EnrouteReportMode::Fuel);
 }
 
 void TMain::RouteBtnClick() {
   if (report_ == nullptr) return;
   if (report_->plannerRunning()) {
     report_->StopBtn->click();
-    runReportWhenPlannerStops(QStringLiteral("Route Report"));
+    runReportWhenPlannerStops(EnrouteReportMode::Route);
     return;
   }
-  runReport(QStringLiteral("Route Report"));
+  runReport(EnrouteReportMode::Route);
 }
 
-void TMain::runReportWhenPlannerStops(const QString& caption) {
+void TMain::runReportWhenPlannerStops(EnrouteReportMode mode) {
   // This click is handled inside the planner's own message processing, so the planner can only
   // finish after this handler returns: waiting here would never end. The report is built once the
   // planner has unwound and said it finished.
   connect(
       report_, &TFuelForm::searchFinished, this,
-      [this, caption] {
+      [this, mode] {
         report_->hide();
-        runReport(caption);
+        runReport(mode);
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void TMain::runReport(const QString& caption) {
-  report_->setWindowTitle(caption);
-  report_->BuildEnrouteReport();
+void TMain::runReport(EnrouteReportMode mode) {
+  report_->BuildEnrouteReport(mode);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

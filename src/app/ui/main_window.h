@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
+#include "planning/enroute_report.h"
 #include "planning/ui/fuel_form.h"
 
 namespace kestro {
@@ -79,8 +80,8 @@ class TMain : public QWidget {
   void buildMenus();
   void FuelBtnClick();
   void RouteBtnClick();
-  void runReport(const QString& caption);
-  void runReportWhenPlannerStops(const QString& caption);
+  void runReport(EnrouteReportMode mode);
+  void runReportWhenPlannerStops(EnrouteReportMode mode);
   void ConfigBtnClick();
   void OpenOptions();
   void setReadouts(const QString& bearing, const QString& distance, const QString& time,

@@ -210,7 +210,7 @@ void TOptions::showEvent(QShowEvent* event) {
 }
 
 void TOptions::BrowseBtnClick() {
-  const QString start = FromLatin(main_.state().data.DataFolder);
+  const QString start = FromLatin(main_.state().airports.DataFolder);
   const QString folder =
       QFileDialog::getExistingDirectory(this, QStringLiteral("Select Data Folder"), start);
   if (folder.isEmpty()) return;

@@ -16,7 +16,6 @@
 #include "data/airport_database.h"
 #include "data/fbo_file.h"
 #include "planning/enroute_report.h"
-#include "planning/report_line.h"
 
 namespace kestro {
 namespace {
@@ -172,16 +171,19 @@ void TFuelForm::buildMenu() {
 
 QString TFuelForm::selectedIdentifier() const {
   const QListWidgetItem* item = FuelList->currentItem();
-  if (item == nullptr || !item->isSelected()) return {};
-  const std::string line = ToLatin(item->text());
-  return FromLatin(std::string(ReportLineIdentifier(line)));
+  const int row = FuelList->currentRow();
+  if (item == nullptr || !item->isSelected() || row < 0 ||
+      static_cast<size_t>(row) >= rows_.size()) {
+    return {};
+  }
+  return FromLatin(rows_[static_cast<size_t>(row)].identifier);
 }
 
-void TFuelForm::BuildEnrouteReport() {
+void TFuelForm::BuildEnrouteReport(EnrouteReportMode mode) {
   if (reportRunning_) return;
   reportRunning_ = true;
-  const EnrouteReportMode mode = ReportModeForCaption(ToLatin(windowTitle()));
-  SortedTextList lines;
+  mode_ = mode;
+  setWindowTitle(FromLatin(std::string(ReportCaption(mode))));
   FuelList->clear();
   EnrouteReportHooks hooks;
   hooks.started = [this] {
@@ -206,11 +208,11 @@ void TFuelForm::BuildEnrouteReport() {
   hooks.finished = [this](EnrouteReportMode /*mode*/) {
     if (editor_.reportRunning) editor_.reportRunning(false);
     ProgressPanel->hide();
-    FuelPanel->setVisible(windowTitle() == QLatin1String("Fuel Report"));
+    FuelPanel->setVisible(mode_ == EnrouteReportMode::Fuel);
   };
   try {
-    kestro::BuildEnrouteReport(state_.data, state_.leg, state_.settings.RouteSearchRange, mode,
-                               lines, hooks);
+    kestro::BuildEnrouteReport(state_.airports, state_.fbos, state_.leg,
+                               state_.settings.RouteSearchRange, mode, rows_, hooks);
   } catch (const std::exception& failure) {
     messages_.Error(failure.what());
   }
@@ -219,12 +221,13 @@ void TFuelForm::BuildEnrouteReport() {
 
 std::optional<AirportPosition> TFuelForm::lookupSelected() {
   try {
-    if (!LookupAirport(state_.data, ToLatin(selectedIdentifier()))) return std::nullopt;
+    if (const auto fields = LookupAirport(state_.airports, ToLatin(selectedIdentifier()))) {
+      return PositionFromFields(*fields);
+    }
   } catch (const std::exception& failure) {
     messages_.Error(failure.what());
-    return std::nullopt;
   }
-  return PositionFromFields(state_.data.AirportFields);
+  return std::nullopt;
 }
 
 void TFuelForm::FuelListDblClick() {
@@ -233,14 +236,14 @@ void TFuelForm::FuelListDblClick() {
 
 void TFuelForm::NavPointClick() {
   try {
-    SetNavPointToAirport(state_.data, state_.navPoint, ToLatin(selectedIdentifier()));
+    SetNavPointToAirport(state_.airports, state_.navPoint, ToLatin(selectedIdentifier()));
   } catch (const std::exception& failure) {
     messages_.Error(failure.what());
   }
 }
 
 void TFuelForm::RemoveFBOClick() {
-  RemoveAirportFBOs(state_.data, ToLatin(selectedIdentifier()));
+  RemoveAirportFBOs(state_.fbos, ToLatin(selectedIdentifier()));
 }
 
 bool TFuelForm::eventFilter(QObject* watched, QEvent* event) {
@@ -254,7 +257,7 @@ bool TFuelForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FuelList->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton) {
-      RemoveFBOItem->setEnabled(windowTitle() == QLatin1String("Fuel Report"));
+      RemoveFBOItem->setEnabled(mode_ == EnrouteReportMode::Fuel);
       PopupMenu1->popup(FuelList->viewport()->mapToGlobal(mouse->position().toPoint()));
       return true;
     }
@@ -292,9 +295,9 @@ void TFuelForm::StartBtnClick() {
   fields.wind = ToLatin(HWTWEdit->text());
   const AppliedSettings& s = state_.settings;
   const FuelPlanSettings settings{s.CruiseSpeed, s.FuelBurnGPH, s.FuelCapacity, s.StopCostDollars};
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(FuelList->count()));
-  for (int i = 0; i < FuelList->count(); ++i) lines.push_back(ToLatin(FuelList->item(i)->text()));
+  // The planner keeps its own copy: a report started from the planner's message processing must
+  // not change the rows it is reading.
+  const std::vector<ReportRow> rows = rows_.rows();
   const std::string destination =
       editor_.destinationText ? ToLatin(editor_.destinationText()) : state_.leg.ToId;
 
@@ -320,7 +323,8 @@ void TFuelForm::StartBtnClick() {
     for (const auto& line : results) BestFuelList->addItem(FromLatin(line));
     BestFuelList->show();
   };
-  planner_.Start(state_.data, fields, settings, state_.leg, destination, lines, hooks);
+  planner_.Start(state_.airports, &messages_, fields, settings, state_.leg, destination, rows,
+                 hooks);
   emit searchFinished();
 }
 

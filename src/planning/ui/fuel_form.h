@@ -14,7 +14,9 @@
 #include "app/shared_state.h"
 #include "common/user_messages.h"
 #include "data/airport_database.h"
+#include "planning/enroute_report.h"
 #include "planning/fuel_planner.h"
+#include "planning/report_rows.h"
 
 namespace kestro {
 
@@ -30,8 +32,9 @@ struct LegEditor {
   std::function<QRect()> mainFrame;
 };
 
-// The report window: the airports along the leg ("Route Report" or "Fuel Report", told apart by
-// the caption), the fuel-stop planner's panel, and the commands on a listed airport.
+// The report window: the airports along the leg (the route or the fuel report, with the mode's
+// caption), the fuel-stop planner's panel, and the commands on a listed airport. The window keeps
+// its mode and the report's rows; the list only shows the rows' lines.
 class TFuelForm : public QWidget {
   Q_OBJECT
 
@@ -40,8 +43,11 @@ class TFuelForm : public QWidget {
             const QString& landingFuelText, QWidget* parent = nullptr);
   ~TFuelForm() override;
 
-  // Fills the list for the current leg in the mode the caption names.
-  void BuildEnrouteReport();
+  // Fills the list for the current leg in the given mode and shows the mode's caption.
+  void BuildEnrouteReport(EnrouteReportMode mode);
+
+  [[nodiscard]] EnrouteReportMode mode() const noexcept { return mode_; }
+  [[nodiscard]] const ReportRows& rows() const noexcept { return rows_; }
 
   // The planner runs exactly while its Stop button is shown.
   [[nodiscard]] bool plannerRunning() const { return !StopBtn->isHidden(); }
@@ -99,6 +105,8 @@ class TFuelForm : public QWidget {
   LegEditor editor_;
   UserMessages& messages_;
   FuelPlanner planner_;
+  EnrouteReportMode mode_ = EnrouteReportMode::Fuel;
+  ReportRows rows_;
   bool bandPlacement_ = true;
   bool reportRunning_ = false;
 };

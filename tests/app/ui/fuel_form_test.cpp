@@ -112,12 +112,12 @@ TEST_F(FuelFormTest, RemoveFboAsksRemovesAndConfirms) {
   main_.FuelBtn->click();
   report_->FuelList->setCurrentRow(0);
   const std::string id = report_->selectedIdentifier().toStdString();
-  const size_t before = main_.state().data.FBOLines.size();
+  const size_t before = main_.state().fbos.FBOLines.size();
   messages_.answers = {false};
   report_->RemoveFBOItem->trigger();
-  EXPECT_EQ(main_.state().data.FBOLines.size(), before);
+  EXPECT_EQ(main_.state().fbos.FBOLines.size(), before);
   report_->RemoveFBOItem->trigger();
-  EXPECT_LT(main_.state().data.FBOLines.size(), before);
+  EXPECT_LT(main_.state().fbos.FBOLines.size(), before);
   EXPECT_EQ(messages_.texts("confirm").back(), "Remove all FBOs at " + id + "?");
   EXPECT_EQ(messages_.texts("information").back(), "All FBOs at " + id + " have been removed");
 }

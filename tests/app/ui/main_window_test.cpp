@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, SavedSettingsAreAppliedAndTheHomeAirportResolvesFrom) {
   TOptions options(main_, settings_);
   EXPECT_TRUE(options.SettingsExisted());
   EXPECT_EQ(main_.state().settings.CruiseSpeed, 120);
-  EXPECT_EQ(main_.state().data.DataFolder, kSampleData);
+  EXPECT_EQ(main_.state().airports.DataFolder, kSampleData);
   EXPECT_EQ(main_.FromEdit->text(), "SUS");
   EXPECT_EQ(main_.state().leg.FromId, "SUS");
   EXPECT_TRUE(main_.DepMapBtn->isEnabled());

@@ -1,4 +1,4 @@
-#include "data/data_store.h"
+#include "data/data_files.h"
 
 #include "common/text_file.h"
 
@@ -12,36 +12,25 @@ std::filesystem::path InFolder(const std::string& folder, const std::string& nam
 
 }  // namespace
 
-void AirportQueryCache::Clear() noexcept {
-  sources = Sources{};
-  std::vector<Candidate>().swap(candidates);
-  std::vector<Airport>().swap(airports);
-  ++generation;
-}
-
-void DataStore::InvalidateCaches() noexcept {
-  airportQueries.Clear();
-}
-
-std::filesystem::path DataStore::FacilitiesFile() const {
+std::filesystem::path DataFiles::FacilitiesFile() const {
   return InFolder(DataFolder, facilitiesBaseName + "." + facilitiesExtension);
 }
-std::filesystem::path DataStore::RunwaysFile() const {
+std::filesystem::path DataFiles::RunwaysFile() const {
   return InFolder(DataFolder, runwaysBaseName + "." + runwaysExtension);
 }
-std::filesystem::path DataStore::NameIndexFile() const {
+std::filesystem::path DataFiles::NameIndexFile() const {
   return InFolder(DataFolder, facilitiesBaseName + ".NameIndex.txt");
 }
-std::filesystem::path DataStore::LonIndexFile() const {
+std::filesystem::path DataFiles::LonIndexFile() const {
   return InFolder(DataFolder, facilitiesBaseName + ".LonIndex.txt");
 }
-std::filesystem::path DataStore::RunwayIndexFile() const {
+std::filesystem::path DataFiles::RunwayIndexFile() const {
   return InFolder(DataFolder, runwaysBaseName + ".IDIndex.txt");
 }
-std::filesystem::path DataStore::FboFile() const {
+std::filesystem::path DataFiles::FboFile() const {
   return InFolder(DataFolder, fboBaseName + ".CSV");
 }
-std::filesystem::path DataStore::GpsLogFile() const {
+std::filesystem::path DataFiles::GpsLogFile() const {
   return InFolder(DataFolder, gpsLogFileName);
 }
 
