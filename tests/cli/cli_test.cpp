@@ -6,6 +6,7 @@
 
 #include "app/cli/cli_app.h"
 #include "common/text_file.h"
+#include "support/known_plan_folder.h"
 #include "support/temp_folder.h"
 
 namespace kestro::cli {
@@ -119,6 +120,16 @@ TEST_F(CliTest, PlanPrintsUpToFivePlansOrNoSolution) {
   // Far more fuel than the trip needs leaves no number of stops to search.
   const CliRun none = Cli({"plan", "SUS", "TUL", "--settings", settings_, "--start-fuel", "200"});
   EXPECT_EQ(none.out, "No Solution\n");
+}
+
+TEST_F(CliTest, PlanFindsTheKnownPlans) {
+  const kestro::testing::KnownPlanFolder known;
+  temp_.Write("Known.ini", std::string("[Options]\r\nDataPath=") + known.DataFolder() + "\r\n" +
+                               kestro::testing::KnownPlanFolder::kSettings);
+  const CliRun run = Cli({"plan", "DEP", "DST", "--settings", (temp_ / "Known.ini").string(),
+                          "--start-fuel", "10", "--end-fuel", "25", "--land-fuel", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SplitTextLines(run.out), kestro::testing::KnownPlanFolder::kPlans);
 }
 
 TEST_F(CliTest, IndexRebuildsTheSampleIndexesByteForByte) {

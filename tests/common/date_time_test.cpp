@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,11 +121,21 @@ TEST(DateTimeTest, ParsesIsoDateTime) {
   }
 }
 
-TEST(DateTimeTest, NowIsAPlausibleLocalDate) {
+TEST(DateTimeTest, NowIsTheLocalClock) {
+  // The local wall clock, read the C library's way, brackets the value.
+  const auto Local = [] {
+    const std::time_t t = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    return EncodeDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday) +
+           (parts.tm_hour * 3600.0 + parts.tm_min * 60.0 + parts.tm_sec) / 86400.0;
+  };
+  const DateTime before = Local();
   const DateTime now = NowLocal();
-  EXPECT_GT(now, EncodeDate(2020, 1, 1));
-  EXPECT_LT(now, EncodeDate(2200, 1, 1));
-  EXPECT_GE(now - std::floor(now), 0.0);
+  const DateTime after = Local();
+  constexpr double kOneSecond = 1.0 / 86400.0;
+  EXPECT_GE(now, before - kOneSecond);
+  EXPECT_LE(now, after + kOneSecond);
 }
 
 }  // namespace

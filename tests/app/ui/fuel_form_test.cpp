@@ -14,6 +14,7 @@
 #include "app/ui/window_fixture.h"
 #include "common/text_file.h"
 #include "planning/report_line.h"
+#include "support/known_plan_folder.h"
 
 namespace kestro {
 namespace {
@@ -150,6 +151,44 @@ TEST_F(FuelFormTest, StartListsUpToFivePlansCheapestFirst) {
     EXPECT_GE(cost, previous);
     previous = cost;
   }
+}
+
+TEST_F(FuelFormTest, StartShowsTheKnownPlans) {
+  const testing::KnownPlanFolder known;
+  temp_.Write("Kestro.ini", "[Options]\r\nDataPath=" + known.DataFolder() + "\r\n" +
+                                testing::KnownPlanFolder::kSettings);
+  options_ = std::make_unique<TOptions>(main_, settings_);
+  main_.FromEdit->setText("DEP");
+  main_.ToEdit->setText("DST");
+  ASSERT_TRUE(main_.state().leg.IsValid());
+  main_.FuelBtn->click();
+  report_->StartFuelEdit->setText("10");
+  report_->EndFuelEdit->setText("25");
+  report_->LandFuelEdit->setText("5");
+  report_->StartBtn->click();
+  QStringList expected;
+  for (const std::string& plan : testing::KnownPlanFolder::kPlans)
+    expected << QString::fromStdString(plan);
+  EXPECT_EQ(Lines(report_->BestFuelList), expected);
+}
+
+// The mode is the report window's own: what its caption says does not change it.
+TEST_F(FuelFormTest, ModeDoesNotDependOnTheCaption) {
+  main_.RouteBtn->click();
+  report_->setWindowTitle(QStringLiteral("Fuel Report"));
+  EXPECT_EQ(report_->mode(), EnrouteReportMode::Route);
+  report_->FuelList->setCurrentRow(0);
+  QTest::mouseClick(report_->FuelList->viewport(), Qt::RightButton, {},
+                    report_->FuelList->visualItemRect(report_->FuelList->item(0)).center());
+  EXPECT_FALSE(report_->RemoveFBOItem->isEnabled());
+  report_->PopupMenu1->hide();
+
+  main_.FuelBtn->click();
+  report_->setWindowTitle(QStringLiteral("Route Report"));
+  EXPECT_EQ(report_->mode(), EnrouteReportMode::Fuel);
+  EXPECT_FALSE(report_->FuelPanel->isHidden());
+  ASSERT_GE(report_->rows().size(), 2U);
+  for (const ReportRow& row : report_->rows().rows()) EXPECT_TRUE(row.price100LL) << row.line;
 }
 
 TEST_F(FuelFormTest, StartingFuelThatCoversTheTripShowsAPlanThatBuysNothing) {
