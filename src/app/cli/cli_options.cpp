@@ -12,7 +12,11 @@ struct OptionParser {
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
       const std::string& argument = arguments[i];
-      if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      // A negative number ("-90.5", a western longitude) is an argument, not an option.
+      const bool negativeNumber =
+          argument.size() >= 2 && argument[0] == '-' &&
+          ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+      if (optionsEnded || argument.size() < 2 || argument[0] != '-' || negativeNumber) {
         options.positional_.push_back(argument);
         continue;
       }

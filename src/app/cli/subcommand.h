@@ -43,5 +43,8 @@ int RunLegCommand(CliContext& context, std::span<const std::string> arguments);
 int RunRouteCommand(CliContext& context, std::span<const std::string> arguments);
 int RunFuelCommand(CliContext& context, std::span<const std::string> arguments);
 int RunPlanCommand(CliContext& context, std::span<const std::string> arguments);
+int RunChartsCommand(CliContext& context, std::span<const std::string> arguments);
+int RunPixelCommand(CliContext& context, std::span<const std::string> arguments);
+int RunPositionCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

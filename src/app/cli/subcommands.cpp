@@ -15,6 +15,10 @@ constexpr std::array kSubcommands{
     Subcommand{"fuel", "print the fuel report: the airports along the leg that sell 100LL",
                RunFuelCommand},
     Subcommand{"plan", "print the five cheapest fuel-stop plans for the leg", RunPlanCommand},
+    Subcommand{"charts", "list the chart files of the data folder and the images not configured",
+               RunChartsCommand},
+    Subcommand{"pixel", "print the image pixel of a position on a chart", RunPixelCommand},
+    Subcommand{"position", "print the position of an image pixel on a chart", RunPositionCommand},
 };
 
 }  // namespace
