@@ -53,11 +53,6 @@ const DateTime kNoDate = EncodeDate(1000, 1, 1);
 
 }  // namespace
 
-bool IsUsableChartName(std::string_view name) noexcept {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
 std::vector<std::filesystem::path> ChartFolderFiles(const std::string& dataFolder,
                                                     std::string_view extension) {
   std::vector<std::filesystem::path> files;

@@ -14,10 +14,6 @@ namespace kestro {
 // Folder listings come in no useful order on Linux, so chart files are taken sorted by name
 // (byte order); "the first listed" is the same on every machine.
 
-// A name a chart file may carry: not empty, and no folder in it (a name is a base name in the
-// data folder, never a path elsewhere).
-[[nodiscard]] bool IsUsableChartName(std::string_view name) noexcept;
-
 // The files of the folder whose extension is the given one without regard to letter case
 // (".ini", ".bmp"), sorted by file name in byte order.
 [[nodiscard]] std::vector<std::filesystem::path> ChartFolderFiles(const std::string& dataFolder,

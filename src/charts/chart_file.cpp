@@ -72,6 +72,11 @@ ChartFileModel::ChartFileModel() {
   (*this)[ChartKey::GridIncrement] = "0.5";
 }
 
+bool IsUsableChartName(std::string_view name) noexcept {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 std::filesystem::path ChartFilePath(const std::string& dataFolder, const std::string& name,
                                     std::string_view extension) {
   const std::filesystem::path folder = dataFolder.empty() ? "." : dataFolder;
@@ -97,10 +102,12 @@ std::string SaveChartFile(const std::filesystem::path& path, const ChartFileMode
 
 ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& model,
                                 RasterMap& chart) {
-  const std::filesystem::path path =
-      ChartFilePath(dataFolder, model[ChartKey::MapFileName], ".ini");
+  const std::string& name = model[ChartKey::MapFileName];
+  const std::filesystem::path path = ChartFilePath(dataFolder, name, ".ini");
   std::error_code error;
-  if (std::filesystem::is_regular_file(path, error)) LoadChartFile(path, model);
+  if (IsUsableChartName(name) && std::filesystem::is_regular_file(path, error)) {
+    LoadChartFile(path, model);
+  }
   ChartApplyResult result;
   for (const ApplyStep& step : kApplySteps) {
     const std::string& text = model[step.key];
@@ -140,7 +147,7 @@ std::string ShowChartValues(const std::string& dataFolder, RasterMap& chart,
   // The change handlers of the two boxes read them back into the chart.
   chart.Scale = ParseDouble(model[ChartKey::MapScale]).value_or(chart.Scale);
   chart.Rotate = ParseDouble(model[ChartKey::MapRotate]).value_or(chart.Rotate);
-  if (chart.FileName.empty()) return {};
+  if (!IsUsableChartName(chart.FileName)) return {};
   return SaveChartFile(ChartFilePath(dataFolder, chart.FileName, ".ini"), model);
 }
 

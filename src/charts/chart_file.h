@@ -56,6 +56,10 @@ struct ChartFileModel {
   }
 };
 
+// A name a chart may carry: not empty, and no folder in it. A chart's name is a base name in the
+// data folder, never a path elsewhere, whatever a chart file holds.
+[[nodiscard]] bool IsUsableChartName(std::string_view name) noexcept;
+
 // A file of a chart in the data folder: the exact name first, then one that differs only in
 // letter case. extension is ".bmp", ".ini" or ".htm".
 [[nodiscard]] std::filesystem::path ChartFilePath(const std::string& dataFolder,
@@ -75,7 +79,8 @@ struct ChartApplyResult {
   std::string message;  // names the file and the key when it stopped
 };
 
-// Loads the chart file of the name in MapFileName when it exists, then copies the texts into the
+// Loads the chart file of the name in MapFileName when it exists (and the name is usable), then
+// copies the texts into the
 // chart in order, stopping at the first one that does not convert; the fields after it keep their
 // values. A model that did not apply whole is never written back by ShowChartValues.
 ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& model,
@@ -84,7 +89,8 @@ ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& m
 // Copies the chart into the texts in the file's formats, reads Scale and Rotate back from their
 // six-decimal texts (so the georeferencing in use is the one the file will give after a
 // restart), and writes the file when the name is not empty. Does nothing while the model holds
-// texts that did not apply: the user corrects them and saves. An empty text on success, else
+// texts that did not apply: the user corrects them and saves. A name that is not usable is never
+// written. An empty text on success, else
 // the message of the failed write.
 [[nodiscard]] std::string ShowChartValues(const std::string& dataFolder, RasterMap& chart,
                                           ChartFileModel& model);

@@ -116,9 +116,13 @@ TEST_F(ChartFileTest, ShowWritesTheKeysInOrderAndReadsScaleAndRotateBack) {
   EXPECT_EQ(model[ChartKey::MapRotate], "kept");
 }
 
-TEST_F(ChartFileTest, ChartWithoutNameWritesNothing) {
-  ASSERT_EQ(ShowChartValues(folder_, chart_, model_), "");
+TEST_F(ChartFileTest, ChartWithoutAUsableNameWritesNothing) {
+  for (const char* name : {"", "../outside", "sub/chart", ".."}) {
+    chart_.FileName = name;
+    ASSERT_EQ(ShowChartValues(folder_, chart_, model_), "") << name;
+  }
   EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+  EXPECT_FALSE(std::filesystem::exists(temp_.path().parent_path() / "outside.ini"));
 }
 
 }  // namespace
