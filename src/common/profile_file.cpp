@@ -84,7 +84,15 @@ ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
     unreadable_ = true;
     return;
   }
-  const std::string_view text = *contents;
+  SplitLines(*contents);
+}
+
+ProfileFile::ProfileFile(std::filesystem::path path, std::string_view contents)
+    : path_(std::move(path)) {
+  SplitLines(contents);
+}
+
+void ProfileFile::SplitLines(std::string_view text) {
   size_t start = 0;
   while (start < text.size()) {
     size_t stop = text.find_first_of("\r\n", start);
