@@ -27,6 +27,8 @@ std::string_view TakeLine(std::string_view& text) {
   return line;
 }
 
+// Lines as the profile layer splits them: CR LF, LF or CR end a line, and a final line end adds
+// no empty line.
 size_t CountLines(std::string_view text) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -34,7 +36,8 @@ size_t CountLines(std::string_view text) {
       ++count;
     }
   }
-  return count + 1;
+  const bool endsInLineEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+  return endsInLineEnd ? count : count + 1;
 }
 
 }  // namespace
@@ -50,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kestro::ProfileFile file("fuzz.ini", text);
   Require(file.Contents() == text);
   Require(file.KeyCount(section) >= 0);
-  const auto before = file.Find(section, key);
   (void)file.ReadString(section, key, "default");
 
   if (!file.WriteString(section, key, value)) {
@@ -72,6 +74,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kestro::ProfileFile again("fuzz.ini", written);
   Require(again.WriteString(section, key, value));
   Require(again.Contents() == written);
-  (void)before;
   return 0;
 }
