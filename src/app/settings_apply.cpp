@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/format.h"
 #include "common/number_parse.h"
 #include "common/profile_file.h"
 #include "common/text_file.h"
@@ -20,6 +21,31 @@ std::optional<std::vector<std::string>> ReadIndexIfPresent(const std::filesystem
 }
 
 }  // namespace
+
+std::string DescribeRange(const OptionRange& range) {
+  return Format("%s from %.0f to %.0f (%s)", range.decimals == 0 ? "a whole number" : "a number",
+                range.lowest, range.highest, range.unit);
+}
+
+std::optional<double> ParseInRange(std::string_view text, const OptionRange& range) {
+  std::optional<double> value;
+  if (range.decimals == 0) {
+    if (const std::optional<int> whole = ParseInt(text)) value = *whole;
+  } else {
+    value = ParseDouble(text);
+  }
+  if (!value || *value < range.lowest || *value > range.highest) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> RouteRangeProblem(int rangeNM) {
+  if (rangeNM <= static_cast<int>(kRouteRangeRange.highest)) return std::nullopt;
+  return Format(
+      "The Route Search Range of %d NM is too large: the search around each point of the route "
+      "grows from this range up to 99 NM and never searches 100 NM or more, so no airport would "
+      "be listed. Please set a Route Search Range from 1 to 99 NM in the options window.",
+      rangeNM);
+}
 
 OptionsTexts DefaultOptionsTexts() {
   return {"", "115", "10", "50", "20", "30", "3", "4800"};
@@ -42,8 +68,15 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
   data.DataFolder = dataOverride ? NormaliseDataFolder(*dataOverride) : shown;
 
   std::error_code error;
-  if (!std::filesystem::is_directory(data.DataFolder, error) && messages != nullptr) {
-    messages->Warning("Data Path does not exist.");
+  const bool folderExists = std::filesystem::is_directory(data.DataFolder, error);
+  if (!folderExists && messages != nullptr) messages->Warning("Data Path does not exist.");
+  // Without this word FROM and TO would stay empty with nothing to say why.
+  if (folderExists && !std::filesystem::is_regular_file(data.NameIndexFile(), error) &&
+      messages != nullptr) {
+    messages->Warning("The data folder " + data.DataFolder +
+                      " holds no airport index (NfdcFacilities.NameIndex.txt), so no airport can "
+                      "be found. Please set Path to data in the options window to your data "
+                      "folder.");
   }
 
   if (auto lines = ReadIndexIfPresent(data.NameIndexFile())) data.NameIndex = std::move(*lines);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace kestro {
@@ -30,9 +31,38 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+// A chain longer than this is taken for a loop, as the system itself does (ELOOP).
+constexpr int kMaxLinkDepth = 40;
+
+// The file a write through path really replaces: each symbolic link of the chain is followed (a
+// relative link from its own folder) until a name that is no link, existing or not. Replacing
+// the link itself would turn it into a plain file and leave its target stale.
+bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& target, int& error) {
+  target = path;
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(target, code);
+    if (code && status.type() != std::filesystem::file_type::not_found) {
+      error = code.value();
+      return false;
+    }
+    if (!std::filesystem::is_symlink(status)) return true;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, code);
+    if (code) {
+      error = code.value();
+      return false;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  error = ELOOP;
+  return false;
+}
+
 }  // namespace
 
-std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view contents) {
+std::string WriteFileAtomic(const std::filesystem::path& requested, std::string_view contents) {
+  std::filesystem::path path;
+  if (int error = 0; !FollowLinks(requested, path, error)) return Failure(requested, error);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());

@@ -85,7 +85,15 @@ ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
     unreadable_ = true;
     return;
   }
-  const std::string_view text = *contents;
+  SplitLines(*contents);
+}
+
+ProfileFile::ProfileFile(std::filesystem::path path, std::string_view contents)
+    : path_(std::move(path)) {
+  SplitLines(contents);
+}
+
+void ProfileFile::SplitLines(std::string_view text) {
   for (size_t start = 0; start < text.size();) {
     const TextLine line = NextLine(text, start);
     lines_.push_back({std::string(text.substr(line.begin, line.end - line.begin)),

@@ -40,6 +40,8 @@ class ProfileFile {
   // Loads the file at path. A missing file is an empty one. A file that exists but cannot be read
   // is left alone: Save refuses to replace it.
   explicit ProfileFile(std::filesystem::path path);
+  // A file holding the given text, as if read from path (which Save writes); nothing is read.
+  ProfileFile(std::filesystem::path path, std::string_view contents);
 
   [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
 
@@ -79,6 +81,7 @@ class ProfileFile {
     size_t end = 0;
   };
 
+  void SplitLines(std::string_view text);
   [[nodiscard]] std::optional<SectionRange> FindSection(std::string_view section) const;
   [[nodiscard]] std::optional<size_t> FindKey(const SectionRange& range,
                                               std::string_view key) const;

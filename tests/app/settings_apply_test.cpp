@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "support/recording_messages.h"
 #include "support/temp_folder.h"
@@ -95,12 +96,57 @@ TEST_F(ApplySettingsTest, NumbersFallBackEachToItsOwnDefault) {
 }
 
 TEST_F(ApplySettingsTest, DataOverrideReplacesThePathForThisRunOnly) {
+  Write("NfdcFacilities.NameIndex.txt", "SUS=100\r\n");
   OptionsTexts t = Texts();
   t.DataPath = "/somewhere/else";
   const std::string shown = ApplySettings(state_, t, &messages_, folder_.string() + "/");
   EXPECT_EQ(shown, "/somewhere/else/");
   EXPECT_EQ(state_.airports.DataFolder, folder_.string() + "/");
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// Without a word FROM and TO would simply stay empty.
+TEST_F(ApplySettingsTest, FolderWithoutAnAirportIndexSaysNoAirportCanBeFound) {
+  ApplySettings(state_, Texts(), &messages_);
+  ASSERT_EQ(messages_.texts("warning").size(), 1u);
+  const std::string warning = messages_.texts("warning")[0];
+  EXPECT_NE(warning.find(folder_.string() + "/ holds no airport index"), std::string::npos)
+      << warning;
+  EXPECT_NE(warning.find("Path to data"), std::string::npos) << warning;
+}
+
+TEST(OptionRanges, TakeNumbersOfTheRangeOnly) {
+  const struct {
+    const OptionRange& range;
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {kSpeedRange, "115", 115.0},
+      {kSpeedRange, " 1 ", 1.0},
+      {kSpeedRange, "0", std::nullopt},
+      {kSpeedRange, "-120", std::nullopt},
+      {kSpeedRange, "1000", std::nullopt},
+      {kSpeedRange, "abc", std::nullopt},
+      {kFuelBurnRange, "9.5", 9.5},
+      {kFuelBurnRange, "0.5", std::nullopt},
+      {kStopCostRange, "0", 0.0},
+      {kStopCostRange, "-1", std::nullopt},
+      {kRouteRangeRange, "99", 99.0},
+      {kRouteRangeRange, "100", std::nullopt},
+      {kRouteRangeRange, "20.5", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseInRange(c.text, c.range), c.value) << c.range.key << " " << c.text;
+  }
+  EXPECT_EQ(DescribeRange(kSpeedRange), "a number from 1 to 999 (knots)");
+  EXPECT_EQ(DescribeRange(kRouteRangeRange), "a whole number from 1 to 99 (nautical miles)");
+}
+
+TEST(OptionRanges, RouteRangeOfAHundredOrMoreIsNamedAsTooLarge) {
+  EXPECT_EQ(RouteRangeProblem(99), std::nullopt);
+  EXPECT_EQ(RouteRangeProblem(-5), std::nullopt);  // the box grows from nothing
+  ASSERT_TRUE(RouteRangeProblem(100));
+  EXPECT_EQ(RouteRangeProblem(100)->rfind("The Route Search Range of 100 NM is too large", 0), 0u);
 }
 
 TEST(NormaliseDataFolder, AddsOneTrailingSlashAndKeepsCase) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "app/cli/cli_app.h"
 #include "common/text_file.h"
@@ -65,9 +67,105 @@ TEST_F(CliTest, LegPrintsTheFourReadouts) {
 }
 
 TEST_F(CliTest, OptionsOverrideTheSettings) {
-  const CliRun run = Cli({"leg", "SUS", "TUL", "--settings", settings_, "--speed", "0"});
+  const CliRun run =
+      Cli({"leg", "SUS", "TUL", "--settings", settings_, "--speed", "145", "--gph", "12"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Time\t-\nFuel\t-\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Time\t2h 0m\nFuel\t24.0 Gal\n"), std::string::npos) << run.out;
+  // A speed of 0 from a hand-edited settings file still reads as it always did: no time, no fuel.
+  temp_.Write("Zero.ini", "[Options]\r\nDataPath=" + kSample + "/\r\nSpeed=0\r\nGPH=10\r\n");
+  const CliRun zero = Cli({"leg", "SUS", "TUL", "--settings", (temp_ / "Zero.ini").string()});
+  ASSERT_EQ(zero.status, 0) << zero.err;
+  EXPECT_NE(zero.out.find("Time\t-\nFuel\t-\n"), std::string::npos) << zero.out;
+}
+
+TEST_F(CliTest, FiguresOutsideTheOptionsRangesAreRefusedWithTheRange) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"leg", "SUS", "TUL", "--speed", "0"}, "--speed needs a number from 1 to 999 (knots)"},
+      {{"leg", "SUS", "TUL", "--speed", "-120"}, "--speed needs a number from 1 to 999"},
+      {{"fuel", "SUS", "TUL", "--gph", "0"}, "--gph needs a number from 1 to 999"},
+      {{"leg", "SUS", "TUL", "--gph", "-9.5"}, "--gph needs a number from 1 to 999"},
+      {{"route", "SUS", "TUL", "--range", "100"}, "--range needs a whole number from 1 to 99"},
+      {{"route", "SUS", "TUL", "--range", "0"}, "--range needs a whole number from 1 to 99"},
+      {{"plan", "SUS", "TUL", "--capacity", "0"}, "--capacity needs a number from 1 to 9999"},
+      {{"plan", "SUS", "TUL", "--stop-cost", "-5"}, "--stop-cost needs a number from 0 to 9999"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--settings", settings_});
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_TRUE(run.out.empty()) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// A settings file that names no range could only ever print an empty report, and exit 0.
+TEST_F(CliTest, SearchRangeOfAHundredOrMoreIsRefusedWithTheReason) {
+  for (const char* range : {"100", "250"}) {
+    temp_.Write("Wide.ini", "[Options]\r\nDataPath=" + kSample +
+                                "/\r\nSpeed=120\r\nGPH=10\r\nRouteRange=" + range + "\r\n");
+    for (const char* command : {"route", "fuel", "plan"}) {
+      const CliRun run = Cli({command, "SUS", "TUL", "--settings", (temp_ / "Wide.ini").string()});
+      EXPECT_EQ(run.status, 2) << command << " " << range;
+      EXPECT_TRUE(run.out.empty());
+      EXPECT_NE(run.err.find("Route Search Range of " + std::string(range) + " NM is too large"),
+                std::string::npos)
+          << run.err;
+    }
+  }
+  const CliRun widest = Cli({"route", "SUS", "TUL", "--settings", settings_, "--range", "99"});
+  EXPECT_EQ(widest.status, 0) << widest.err;
+  EXPECT_FALSE(widest.out.empty());
+}
+
+// An older or hand-written Kestro.ini that lacks keys gets the options window's defaults for
+// them (range 30, cost to stop $20), never the text "Entry" read as no number.
+TEST_F(CliTest, KeysMissingFromTheSettingsTakeTheDefaults) {
+  temp_.Write("Old.ini", "[Options]\r\nDataPath=" + kSample + "/\r\nSpeed=120\r\nGPH=10\r\n");
+  const std::string old = (temp_ / "Old.ini").string();
+  const auto out = [&](std::vector<std::string> arguments) {
+    const CliRun run = Cli(std::move(arguments));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+  };
+  const std::string route = out({"route", "SUS", "TUL", "--settings", old});
+  EXPECT_EQ(route, out({"route", "SUS", "TUL", "--settings", settings_, "--range", "30"}));
+  EXPECT_NE(route, out({"route", "SUS", "TUL", "--settings", settings_, "--range", "15"}));
+  const std::string plan = out({"plan", "SUS", "TUL", "--settings", old});
+  EXPECT_EQ(plan, out({"plan", "SUS", "TUL", "--settings", settings_, "--stop-cost", "20"}));
+  EXPECT_NE(plan, out({"plan", "SUS", "TUL", "--settings", settings_, "--stop-cost", "0"}));
+}
+
+// Without a data folder the command line used to load its own folder, creating an empty
+// KSFBO.CSV there, and then report the airport as not found.
+TEST_F(CliTest, NoDataFolderSaysHowToSetOneAndCreatesNothing) {
+  std::error_code error;
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  ASSERT_FALSE(error);
+  // An empty price file there can only be left over from that fault.
+  if (fs::exists(programFolder / "KSFBO.CSV") && fs::file_size(programFolder / "KSFBO.CSV") == 0) {
+    fs::remove(programFolder / "KSFBO.CSV");
+  }
+  for (const char* contents : {"", "[Options]\r\nSpeed=120\r\nGPH=10\r\nFOB=50\r\n",
+                               "[Options]\r\nDataPath=\r\nSpeed=120\r\nGPH=10\r\n"}) {
+    temp_.Write("NoData.ini", contents);
+    const CliRun run = Cli({"leg", "SUS", "TUL", "--settings", (temp_ / "NoData.ini").string()});
+    EXPECT_EQ(run.status, 2) << contents;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("no data folder is set"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--data DIR"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(programFolder / "KSFBO.CSV"));
+  EXPECT_FALSE(fs::exists(folder_ / "KSFBO.CSV"));
+  // --data alone is enough.
+  temp_.Write("NoData.ini", "");
+  const CliRun run =
+      Cli({"leg", "SUS", "TUL", "--settings", (temp_ / "NoData.ini").string(), "--data", kSample});
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(CliTest, ExitStatusTellsNotFoundFromUsage) {

@@ -186,5 +186,27 @@ TEST_F(ProfileFileTest, SingleCallsLoadAndSaveTheFile) {
   EXPECT_EQ(Read(path), "[MapConfig]\nScale=1\n[Series North]\nScale=0.0157\n");
 }
 
+TEST_F(ProfileFileTest, TextGivenInMemoryReadsAsTheSameFileWouldAndSavesToItsPath) {
+  const std::string text = "[Options]\r\nSpeed=115\nGPH = \"10\"\r[Other]";
+  ProfileFile file(temp_ / "Memory.ini", text);
+  EXPECT_EQ(file.Contents(), text);
+  EXPECT_EQ(file.ReadString("options", "gph", ""), "10");
+  EXPECT_EQ(file.Save(), "");
+  EXPECT_FALSE(fs::exists(temp_ / "Memory.ini")) << "nothing changed, nothing to write";
+  ASSERT_TRUE(file.WriteString("Options", "FOB", "50"));
+  EXPECT_EQ(file.Save(), "");
+  EXPECT_EQ(Read(temp_ / "Memory.ini"), "[Options]\r\nSpeed=115\nGPH = \"10\"\rFOB=50\r\n[Other]");
+}
+
+// Kestro.ini kept in a synced folder and linked from the program's folder stays a link.
+TEST_F(ProfileFileTest, SavingThroughALinkUpdatesTheLinkedFile) {
+  fs::create_directories(temp_ / "synced");
+  temp_.Write("synced/Kestro.ini", "[Options]\r\nSpeed=115\r\n");
+  fs::create_symlink("synced/Kestro.ini", temp_ / "Kestro.ini");
+  EXPECT_EQ(WriteProfileString(temp_ / "Kestro.ini", "Options", "Speed", "140"), "");
+  EXPECT_TRUE(fs::is_symlink(temp_ / "Kestro.ini"));
+  EXPECT_EQ(Read(temp_ / "synced" / "Kestro.ini"), "[Options]\r\nSpeed=140\r\n");
+}
+
 }  // namespace
 }  // namespace kestro

@@ -73,11 +73,11 @@ TEST_F(RunwayTest, SummaryPicksTheFirstOfTheLongestRunways) {
     RunwaySummary expected;  // positions in the index, whose line 0 belongs to another site
     std::string leftInFields;
   } cases[] = {
-      {{"3000", "5000", "5000"}, {3, 1, 2}, "R1"},
-      {{"5000", "3000"}, {2, 1, 1}, "R0"},
-      {{"0"}, {1, 1, -1}, "R0"},       // a single runway is kept even without a length
-      {{"1", "0"}, {2, 1, -1}, "R1"},  // no runway longer than 1: the last one read stays
-      {{"2000"}, {1, 1, 1}, "R0"},
+      {{"3000", "5000", "5000"}, {3, 1, 2, {}}, "R1"},
+      {{"5000", "3000"}, {2, 1, 1, {}}, "R0"},
+      {{"0"}, {1, 1, -1, {}}, "R0"},       // a single runway is kept even without a length
+      {{"1", "0"}, {2, 1, -1, {}}, "R1"},  // no runway longer than 1: the last one read stays
+      {{"2000"}, {1, 1, 1, {}}, "R0"},
   };
   for (const auto& c : cases) {
     std::vector<TestRunway> runways{{"1*A", "OTHER", "9000"}};

@@ -41,13 +41,13 @@ int RunPlanCommand(CliContext& context, std::span<const std::string> arguments) 
   }
   AppliedSettings& settings = trip.state.settings;
   if (auto capacity = options.Value(kCapacityOption.name)) {
-    const auto value = ParseDouble(*capacity);
-    if (!value) return UsageError(context, kCommand, "--capacity needs a number");
+    const auto value = ParseInRange(*capacity, kCapacityRange);
+    if (!value) return RangeError(context, kCommand, kCapacityOption, kCapacityRange);
     settings.FuelCapacity = *value;
   }
   if (auto cost = options.Value(kStopCostOption.name)) {
-    const auto value = ParseDouble(*cost);
-    if (!value) return UsageError(context, kCommand, "--stop-cost needs a number");
+    const auto value = ParseInRange(*cost, kStopCostRange);
+    if (!value) return RangeError(context, kCommand, kStopCostOption, kStopCostRange);
     settings.StopCostDollars = *value;
   }
 

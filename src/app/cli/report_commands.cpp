@@ -34,6 +34,11 @@ int RunReport(CliContext& context, std::string_view command, EnrouteReportMode m
 }  // namespace
 
 int BuildReport(CliContext& context, EnrouteReportMode mode, Trip& trip, ReportRun& run) {
+  // Such a range would print nothing and succeed; the pilot is told why instead.
+  if (const auto problem = RouteRangeProblem(trip.state.settings.RouteSearchRange)) {
+    context.err << "kestro-cli: " << *problem << " Here: give --range from 1 to 99.\n";
+    return kExitUsage;
+  }
   try {
     run.result = BuildEnrouteReport(trip.state.airports, trip.state.fbos, trip.state.leg,
                                     trip.state.settings.RouteSearchRange, mode, run.rows);

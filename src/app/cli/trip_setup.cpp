@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/settings_location.h"
 #include "common/date_time.h"
-#include "common/number_parse.h"
 #include "common/profile_file.h"
 #include "planning/leg.h"
 
@@ -21,30 +21,34 @@ std::filesystem::path ProgramFolder() {
 }
 
 // The texts the options window would hold after loading the file: its defaults on a first run,
-// "Entry" for an edit whose key is missing once settings exist, as the window does.
+// and for every key an existing file lacks. DataPath stays empty unless the file names a folder:
+// the command line never takes its own folder for a data folder.
 OptionsTexts ReadOptionsTexts(const std::filesystem::path& file) {
   OptionsTexts t = DefaultOptionsTexts();
-  t.DataPath = ProgramFolder().string() + "/";
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return t;
   const ProfileFile profile(file);
-  if (!HoldsSavedOptions(profile)) {
-    t.DataPath = profile.ReadString("Options", "DataPath", t.DataPath);
-    return t;
-  }
-  auto read = [&](const char* key) { return profile.ReadString("Options", key, "Entry"); };
-  t.DataPath = read("DataPath");
-  t.Speed = read("Speed");
-  t.GPH = read("GPH");
-  t.FOB = read("FOB");
-  t.StopCost = read("StopCost");
-  t.RouteRange = read("RouteRange");
-  t.GPSComPort = read("GPSComPort");
-  t.GPSBaudRate = read("GPSBaudRate");
+  t.DataPath = profile.ReadString("Options", "DataPath", t.DataPath);
+  if (!HoldsSavedOptions(profile)) return t;
+  auto read = [&](const char* key, std::string& text) {
+    text = profile.ReadString("Options", key, text);
+  };
+  read("Speed", t.Speed);
+  read("GPH", t.GPH);
+  read("FOB", t.FOB);
+  read("StopCost", t.StopCost);
+  read("RouteRange", t.RouteRange);
+  read("GPSComPort", t.GPSComPort);
+  read("GPSBaudRate", t.GPSBaudRate);
   return t;
 }
 
 }  // namespace
+
+int RangeError(CliContext& context, std::string_view command, const OptionSpec& option,
+               const OptionRange& range) {
+  return UsageError(context, command, std::string(option.name) + " needs " + DescribeRange(range));
+}
 
 int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptions& options,
                 Trip& trip) {
@@ -56,17 +60,21 @@ int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptio
   }
   trip.texts = ReadOptionsTexts(settingsFile);
 
-  if (auto speed = options.Value(kSpeedOption.name)) {
-    if (!ParseDouble(*speed)) return UsageError(context, command, "--speed needs a number");
-    trip.texts.Speed = *speed;
-  }
-  if (auto gph = options.Value(kGphOption.name)) {
-    if (!ParseDouble(*gph)) return UsageError(context, command, "--gph needs a number");
-    trip.texts.GPH = *gph;
-  }
-  if (auto range = options.Value(kRangeOption.name)) {
-    if (!ParseInt(*range)) return UsageError(context, command, "--range needs a whole number");
-    trip.texts.RouteRange = *range;
+  // Typed figures are held to the ranges of the options window's fields.
+  const struct {
+    const OptionSpec& option;
+    const OptionRange& range;
+    std::string OptionsTexts::*text;
+  } numbers[] = {{kSpeedOption, kSpeedRange, &OptionsTexts::Speed},
+                 {kGphOption, kFuelBurnRange, &OptionsTexts::GPH},
+                 {kRangeOption, kRouteRangeRange, &OptionsTexts::RouteRange}};
+  for (const auto& number : numbers) {
+    std::optional<std::string> value = options.Value(number.option.name);
+    if (!value) continue;
+    if (!ParseInRange(*value, number.range)) {
+      return RangeError(context, command, number.option, number.range);
+    }
+    trip.texts.*number.text = std::move(*value);
   }
   if (auto now = options.Value(kNowOption.name)) {
     const auto clock = ParseIsoDateTime(*now);
@@ -76,6 +84,12 @@ int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptio
   std::optional<std::string> dataFolder;
   if (auto data = options.Value(kDataOption.name)) {
     dataFolder = std::filesystem::absolute(*data).string();
+  } else if (trip.texts.DataPath.empty()) {
+    // Loading a folder that was never chosen would create a price file wherever it points.
+    return UsageError(context, command,
+                      "no data folder is set. Give one with --data DIR, or set Path to data in "
+                      "Kestro's options window (key DataPath in section [Options] of " +
+                          settingsFile.string() + ")");
   }
   trip.state.fbos.messages = &trip.messages;
   ApplySettings(trip.state, trip.texts, &trip.messages, dataFolder);

@@ -44,6 +44,10 @@ struct Trip {
 [[nodiscard]] int StartTrip(CliContext& context, std::string_view command,
                             const ParsedOptions& options, Trip& trip);
 
+// A numeric option outside the range the options window accepts: a usage error naming the range.
+[[nodiscard]] int RangeError(CliContext& context, std::string_view command,
+                             const OptionSpec& option, const OptionRange& range);
+
 // Resolves FROM and TO as the main window's fields do and computes the leg and its read-outs.
 // Returns kExitSuccess, or kExitNotFound with a message naming the identifier that was not found.
 [[nodiscard]] int ResolveTrip(CliContext& context, std::string_view command,

@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
                            options.GPH->text());
   mainWindow.attachReport(&report);
   // The first run opens the options before the main window appears, so the pilot fills them in.
-  if (!options.SettingsExisted()) options.exec();
+  options.RunFirstRun();
 
   mainWindow.show();
   const int result = QApplication::exec();

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
+#include "app/settings_apply.h"
 #include "app/ui/options_window.h"
 #include "planning/leg.h"
 #include "planning/ui/fuel_form.h"
@@ -216,6 +217,9 @@ LegEditor TMain::legEditor() {
     FuelBtn->setEnabled(!running && state_.leg.IsValid());
     RouteBtn->setEnabled(!running && state_.leg.IsValid());
   };
+  editor.showOption = [this](const char* key) {
+    if (options_ != nullptr) options_->ShowField(key);
+  };
   return editor;
 }
 
@@ -267,6 +271,29 @@ void TMain::ComputeLeg(double lat1, double lon1, double lat2, double lon2) {
               FromLatin(readouts.fuel));
 }
 
+void TMain::SettingsApplied() {
+  if (report_ != nullptr && report_->plannerRunning()) {
+    // The planner reads the settings it started with; the screen follows the new ones once it
+    // has unwound (this call may come from inside its message processing).
+    report_->requestStop();
+    connect(
+        report_, &TFuelForm::searchFinished, this, [this] { refreshForSettings(true); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return;
+  }
+  refreshForSettings(report_ != nullptr && report_->isVisible());
+}
+
+void TMain::refreshForSettings(bool rebuildReport) {
+  // Resolving again picks up a changed data folder, and recomputes the read-outs with the speed
+  // and fuel burn now applied. It hides the report, which is then built afresh.
+  ResolveEndpoint(FromEdit);
+  ResolveEndpoint(ToEdit);
+  if (rebuildReport && report_ != nullptr && state_.leg.IsValid()) {
+    runReport(report_->mode());
+  }
+}
+
 void TMain::FuelBtnClick() {
   if (report_ == nullptr) return;
   if (report_->plannerRunning()) {
@@ -302,6 +329,12 @@ void TMain::runReportWhenPlannerStops(EnrouteReportMode mode) {
 }
 
 void TMain::runReport(EnrouteReportMode mode) {
+  // A range the report cannot search would list nothing at all without a word.
+  if (const auto problem = RouteRangeProblem(state_.settings.RouteSearchRange)) {
+    messages_->Warning(*problem);
+    if (options_ != nullptr) options_->ShowField(kRouteRangeRange.key);
+    return;
+  }
   report_->BuildEnrouteReport(mode);
 }
 

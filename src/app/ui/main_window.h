@@ -47,6 +47,9 @@ class TMain : public QWidget {
   void ResolveEndpoint(QLineEdit* field);
   // Writes the leg read-outs for the given points with the applied speed and fuel burn.
   void ComputeLeg(double lat1, double lon1, double lat2, double lon2);
+  // The options window has applied its settings: FROM and TO are resolved again in the data
+  // folder now applied, the read-outs recomputed, and a report on screen rebuilt.
+  void SettingsApplied();
 
   UpperCaseEdit* FromEdit = nullptr;
   UpperCaseEdit* ToEdit = nullptr;
@@ -87,6 +90,7 @@ class TMain : public QWidget {
   void setReadouts(const QString& bearing, const QString& distance, const QString& time,
                    const QString& fuel);
   void followLegState();
+  void refreshForSettings(bool rebuildReport);
 
   SharedState state_;
   std::unique_ptr<QtMessages> ownMessages_;

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleValidator>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <system_error>
@@ -25,6 +28,13 @@ constexpr const char* kWelcome =
 
 QString ProgramFolder() {
   return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// Numbers in settings use "." whatever the desktop's locale, and no group separators.
+QLocale NumberLocale() {
+  QLocale locale = QLocale::c();
+  locale.setNumberOptions(QLocale::RejectGroupSeparator);
+  return locale;
 }
 
 }  // namespace
@@ -103,13 +113,13 @@ void TOptions::buildControls() {
   addRow("Home Airport", HomeAirport);
   ACType = edit("ACType");
   addRow("Aircraft Type", ACType);
-  Speed = edit("Speed", defaults.Speed);
+  Speed = numberEdit(kSpeedRange, defaults.Speed);
   addRow("Cruise Speed", Speed);
-  GPH = edit("GPH", defaults.GPH);
+  GPH = numberEdit(kFuelBurnRange, defaults.GPH);
   addRow("GHP", GPH);
-  FOB = edit("FOB", defaults.FOB);
+  FOB = numberEdit(kCapacityRange, defaults.FOB);
   addRow("Total Fuel Cap", FOB);
-  StopCost = edit("StopCost", defaults.StopCost);
+  StopCost = numberEdit(kStopCostRange, defaults.StopCost);
   auto* costRow = new QWidget(this);
   auto* costLayout = new QHBoxLayout(costRow);
   costLayout->setContentsMargins(0, 0, 0, 0);
@@ -117,14 +127,14 @@ void TOptions::buildControls() {
   costLayout->addWidget(StopCost);
   StopCost->setParent(costRow);
   addRow("Cost to Stop", costRow);
-  RouteRange = edit("RouteRange", defaults.RouteRange);
+  RouteRange = numberEdit(kRouteRangeRange, defaults.RouteRange);
   addRow("Route Search Range", RouteRange);
   GPSComPort = edit("GPSComPort", defaults.GPSComPort);
   AutoGPSBtn = new QPushButton(QStringLiteral("..."), this);
   AutoGPSBtn->setObjectName(QStringLiteral("AutoGPSBtn"));
   AutoGPSBtn->setFixedWidth(28);
   addRow("GPS Com Port", GPSComPort, AutoGPSBtn);
-  GPSBaudRate = edit("GPSBaudRate", defaults.GPSBaudRate);
+  GPSBaudRate = numberEdit(kBaudRange, defaults.GPSBaudRate);
   addRow("GPS Baud", GPSBaudRate);
   LogGPS = new QCheckBox(QStringLiteral("Log GPS"), this);
   LogGPS->setObjectName(QStringLiteral("LogGPS"));
@@ -165,6 +175,37 @@ void TOptions::buildControls() {
   connect(BrowseBtn, &QPushButton::clicked, this, &TOptions::BrowseBtnClick);
 }
 
+QLineEdit* TOptions::numberEdit(const OptionRange& range, const std::string& text) {
+  auto* field = new QLineEdit(FromLatin(text), this);
+  field->setObjectName(QString::fromLatin1(range.key));
+  if (range.decimals == 0) {
+    auto* validator =
+        new QIntValidator(static_cast<int>(range.lowest), static_cast<int>(range.highest), field);
+    validator->setLocale(NumberLocale());
+    field->setValidator(validator);
+  } else {
+    auto* validator = new QDoubleValidator(range.lowest, range.highest, range.decimals, field);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(NumberLocale());
+    field->setValidator(validator);
+  }
+  QString hint = FromLatin(DescribeRange(range));
+  hint[0] = hint[0].toUpper();
+  field->setToolTip(hint);
+  numbers_.emplace_back(field, range);
+  return field;
+}
+
+std::optional<TOptions::FieldProblem> TOptions::CheckNumbers() const {
+  for (const auto& [field, range] : numbers_) {
+    // A value loaded from a hand-edited file never passed the validator, so the text is checked
+    // itself rather than the validator's verdict alone.
+    if (field->hasAcceptableInput() && ParseInRange(ToLatin(field->text()), range)) continue;
+    return FieldProblem{field, std::string(range.label) + " must be " + DescribeRange(range) + "."};
+  }
+  return std::nullopt;
+}
+
 OptionsTexts TOptions::texts() const {
   OptionsTexts t;
   t.DataPath = ToLatin(DataPath->text());
@@ -186,6 +227,36 @@ void TOptions::ApplySettings() {
   } catch (const std::exception& failure) {
     main_.messages().Error(failure.what());
   }
+  main_.SettingsApplied();
+}
+
+void TOptions::RunFirstRun() {
+  if (settingsExisted_) return;
+  // OK saves and applies in done(); Esc or the close button must not leave the program without
+  // a data folder, so they keep what the window holds in the same way.
+  if (exec() != QDialog::Accepted) {
+    SaveSettings();
+    ApplySettings();
+  }
+  if (main_.FromEdit->text().isEmpty()) main_.setFromText(HomeAirport->text());
+}
+
+void TOptions::ShowField(const char* key) {
+  open();
+  if (auto* field = findChild<QLineEdit*>(QString::fromLatin1(key))) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+  }
+}
+
+void TOptions::accept() {
+  if (const std::optional<FieldProblem> problem = CheckNumbers()) {
+    main_.messages().Warning(problem->message);
+    problem->field->setFocus(Qt::OtherFocusReason);
+    problem->field->selectAll();
+    return;
+  }
+  QDialog::accept();
 }
 
 void TOptions::SaveSettings() {
@@ -196,7 +267,10 @@ void TOptions::SaveSettings() {
 
 void TOptions::done(int result) {
   QDialog::done(result);
-  if (result == QDialog::Accepted) ApplySettings();
+  if (result != QDialog::Accepted) return;
+  // Saved at once, so that a crash later in the run cannot lose what was confirmed.
+  SaveSettings();
+  ApplySettings();
 }
 
 void TOptions::showEvent(QShowEvent* event) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/settings_apply.h"
 #include "app/widgets/upper_case_edit.h"
@@ -31,10 +33,29 @@ class TOptions : public QDialog {
            std::optional<std::string> dataOverride = std::nullopt, QWidget* parent = nullptr);
   ~TOptions() override;
 
-  // Copies the controls into the shared state and loads the data files.
+  // Copies the controls into the shared state, loads the data files and lets the main window
+  // recompute what it shows.
   void ApplySettings();
   // Writes every control to the settings file.
   void SaveSettings();
+  // The first run's window, shown modally before the main window. However it is closed, the
+  // settings it holds are saved and applied, so the program starts with its data loaded.
+  void RunFirstRun();
+  // Opens the window (without waiting for it) with the keyboard focus in the field of the given
+  // settings key, for a message that names no field.
+  void ShowField(const char* key);
+
+  // The first numeric field whose text is no number of its range, with the message that says
+  // so; nothing when every numeric field is fine.
+  struct FieldProblem {
+    QLineEdit* field;
+    std::string message;
+  };
+  [[nodiscard]] std::optional<FieldProblem> CheckNumbers() const;
+
+  // OK: refused with a message and the focus on the field while a number is out of range;
+  // otherwise the window closes, the settings are saved and applied.
+  void accept() override;
 
   [[nodiscard]] bool SettingsExisted() const noexcept { return settingsExisted_; }
   [[nodiscard]] const std::filesystem::path& settingsFile() const noexcept { return settingsFile_; }
@@ -68,12 +89,14 @@ class TOptions : public QDialog {
  private:
   void buildControls();
   void BrowseBtnClick();
+  [[nodiscard]] QLineEdit* numberEdit(const OptionRange& range, const std::string& text);
 
   TMain& main_;
   std::filesystem::path settingsFile_;
   std::optional<std::string> dataOverride_;
   bool settingsExisted_ = false;
-  bool saved_ = false;
+  // The numeric fields and their ranges, in the window's order.
+  std::vector<std::pair<QLineEdit*, OptionRange>> numbers_;
 };
 
 }  // namespace kestro

@@ -97,17 +97,32 @@ QStringList MemoLines(const QPlainTextEdit& memo) {
   return text.split(QLatin1Char('\n'));
 }
 
+// The options window sets every control to its default before loading, so a key that an older
+// or hand-written settings file lacks leaves the control at its default, as on a first run.
+[[nodiscard]] bool HasStoredValue(const QWidget& control, const ProfileFile& file,
+                                  const std::string& section, const std::string& name) {
+  if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem& item = *list->item(i);
+      if (IsCheckItem(item) && file.Find(section, CheckListKey(name, item))) return true;
+    }
+    return false;
+  }
+  if (qobject_cast<const QPlainTextEdit*>(&control) != nullptr) {
+    return file.Find(section, MemoCountKey(name)).has_value();
+  }
+  return file.Find(section, name).has_value();
+}
+
 void LoadControl(QWidget& control, const ProfileFile& file, const std::string& section,
                  FormStateRules rules) {
   const std::string name = ToLatin(control.objectName());
+  if (rules == FormStateRules::Options && !HasStoredValue(control, file, section, name)) return;
   if (auto* spin = qobject_cast<QSpinBox*>(&control)) {
     spin->setValue(ToInteger(file.ReadString(section, name, "1")));
   } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-    const std::optional<std::string> value = file.Find(section, name);
-    if (value) {
+    if (const std::optional<std::string> value = file.Find(section, name)) {
       edit->setText(FromLatin(*value));
-    } else if (rules == FormStateRules::Options) {
-      edit->setText(QStringLiteral("Entry"));
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
     const std::string value = file.ReadString(section, name, "Entry");

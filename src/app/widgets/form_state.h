@@ -12,9 +12,10 @@ namespace kestro {
 // controls are visited in creation order (depth first over children(); a control's own inner
 // widgets, unnamed widgets and separate windows are not visited).
 //
-// Kinds, tested in this order (anything else is skipped):
+// Kinds, tested in this order (anything else is skipped); "missing" is what a control whose key
+// is absent gets under the chart calibration rules (see FormStateRules for the options window):
 //   QSpinBox        key = name; the value in decimal; missing -> "1"
-//   QLineEdit       key = name; the text; missing -> "Entry" or kept (see FormStateRules)
+//   QLineEdit       key = name; the text; missing -> kept
 //   QComboBox       key = name; the shown text; missing -> "Entry"; the item equal to the value
 //                   without regard to case is selected, no match selects nothing and empties it
 //   QCheckBox       key = name; "1" or "0"; missing -> "0"; checked exactly when "1"
@@ -29,12 +30,15 @@ namespace kestro {
 
 // The two windows that keep their state this way treat two things differently.
 enum class FormStateRules {
-  Options,           // every control is kept; a missing edit becomes "Entry"
-  ChartCalibration,  // controls with a negative tag are skipped; a missing edit keeps its text
+  // Every control is kept. A control whose key is missing keeps what it holds (the window's
+  // default), whatever its kind: an older or hand-written settings file loads like a first run.
+  Options,
+  // Controls with a negative tag are skipped; missing keys give the defaults listed above.
+  ChartCalibration,
 };
 
-// Reads every supported control from the file; a missing file or section gives every control its
-// default. A spin-box value or memo line count that is no integer throws DataError
+// Reads every supported control from the file; a missing file or section counts as every key
+// missing. A spin-box value or memo line count that is no integer throws DataError
 // ("'<value>' is not a valid integer value"); the controls before it are loaded, the rest not.
 void LoadFormState(QWidget& window, const std::filesystem::path& iniPath, FormStateRules rules);
 

@@ -10,9 +10,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "app/nav_point.h"
 #include "app/widgets/qt_messages.h"
+#include "common/number_parse.h"
+#include "common/rounding.h"
 #include "data/airport_database.h"
 #include "data/fbo_file.h"
 #include "planning/enroute_report.h"
@@ -33,6 +38,12 @@ QLineEdit* FuelEdit(QWidget* parent, const char* name, const QString& text) {
   edit->setObjectName(QString::fromLatin1(name));
   edit->setFixedWidth(44);
   return edit;
+}
+
+// Whether the planner can compute with a setting: a finite figure of sensible size that rounds
+// to at least the given whole number.
+[[nodiscard]] bool UsableSetting(double value, int atLeast) {
+  return std::isfinite(value) && std::fabs(value) <= 1.0e9 && RoundHalfEvenInt(value) >= atLeast;
 }
 
 }  // namespace
@@ -323,9 +334,42 @@ void TFuelForm::StartBtnClick() {
     for (const auto& line : results) BestFuelList->addItem(FromLatin(line));
     BestFuelList->show();
   };
-  planner_.Start(state_.airports, &messages_, fields, settings, state_.leg, destination, rows,
-                 hooks);
+  if (planner_.Start(state_.airports, &messages_, fields, settings, state_.leg, destination, rows,
+                     hooks) == FuelSearchEnd::Refused) {
+    focusRefusedInput(fields, settings, destination);
+  }
   emit searchFinished();
+}
+
+void TFuelForm::focusRefusedInput(const FuelPlanFields& fields, const FuelPlanSettings& settings,
+                                  const std::string& destination) {
+  const std::string message = ReadFuelPlanInputs(fields, settings, state_.leg, destination).message;
+  auto focus = [](QLineEdit* edit) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  };
+  if (message == FuelWindMessage) {
+    focus(HWTWEdit);
+    return;
+  }
+  if (message != FuelFieldsMessage) return;
+  // That message names no field, so the focus goes to the first input the planner could not
+  // use, in the order it reads them: this window's four whole numbers, then the speed, fuel
+  // burn and capacity of the options window.
+  const std::pair<QLineEdit*, const std::string&> edits[] = {{StartFuelEdit, fields.startFuel},
+                                                             {EndFuelEdit, fields.endFuel},
+                                                             {LandFuelEdit, fields.landFuel},
+                                                             {HWTWEdit, fields.wind}};
+  for (const auto& [edit, text] : edits) {
+    if (!ParseInt(text)) return focus(edit);
+  }
+  const char* option = "FOB";
+  if (!UsableSetting(settings.cruiseSpeedKnots, std::numeric_limits<int>::min())) {
+    option = "Speed";
+  } else if (!UsableSetting(settings.fuelBurnGPH, 1) && !UsableSetting(-settings.fuelBurnGPH, 1)) {
+    option = "GPH";
+  }
+  if (editor_.showOption) editor_.showOption(option);
 }
 
 }  // namespace kestro

@@ -30,6 +30,8 @@ struct LegEditor {
   std::function<void(bool running)> reportRunning;
   // The main window's frame on the screen, for placing this window.
   std::function<QRect()> mainFrame;
+  // Opens the options window with the focus in the field of this settings key.
+  std::function<void(const char* key)> showOption;
 };
 
 // The report window: the airports along the leg (the route or the fuel report, with the mode's
@@ -100,6 +102,9 @@ class TFuelForm : public QWidget {
   std::optional<AirportPosition> lookupSelected();
   void NavPointClick();
   void RemoveFBOClick();
+  // After the planner refused to start: the keyboard focus goes to the input at fault.
+  void focusRefusedInput(const FuelPlanFields& fields, const FuelPlanSettings& settings,
+                         const std::string& destination);
 
   SharedState& state_;
   LegEditor editor_;

@@ -159,13 +159,21 @@ TEST_F(FormStateTest, RoundTripRestoresEveryControl) {
 }
 
 TEST_F(FormStateTest, MissingKeysAndNegativeTagsFollowTheWindowsRules) {
+  // The options window keeps its defaults for keys an older or hand-written file lacks; the chart
+  // calibration window gives them the fixed defaults, except that an edit keeps its text.
   struct Case {
     FormStateRules rules;
-    const char* dataPath;
-    bool logGPS;
+    int speed;
+    bool logGPS;  // stored as 1, tagged -1
+    int nightColor;
+    int units;
+    const char* unitsText;
+    const char* notes;
+    Qt::CheckState airports;
   };
-  for (const Case& c : {Case{FormStateRules::Options, "Entry", true},
-                        Case{FormStateRules::ChartCalibration, "kept", false}}) {
+  for (const Case& c :
+       {Case{FormStateRules::Options, 50, true, 2, 1, "SM", "old", Qt::Checked},
+        Case{FormStateRules::ChartCalibration, 1, false, -1, -1, "", "", Qt::Unchecked}}) {
     Write("[W]\r\nLogGPS=1\r\n");
     TestWindow w("W");
     w.speed->setValue(50);
@@ -173,14 +181,16 @@ TEST_F(FormStateTest, MissingKeysAndNegativeTagsFollowTheWindowsRules) {
     w.nightColor->setCurrentIndex(2);
     w.units->setCurrentIndex(1);
     w.notes->setPlainText("old");
+    w.layers->item(0)->setCheckState(Qt::Checked);
     LoadFormState(w.window, path_, c.rules);
-    EXPECT_EQ(w.speed->value(), 1);
-    EXPECT_EQ(w.dataPath->text(), c.dataPath);
+    EXPECT_EQ(w.speed->value(), c.speed);
+    EXPECT_EQ(w.dataPath->text(), "kept");
     EXPECT_EQ(w.logGPS->isChecked(), c.logGPS);
-    EXPECT_EQ(w.nightColor->currentIndex(), -1);  // "Entry" is no item
-    EXPECT_EQ(w.units->currentIndex(), -1);
-    EXPECT_EQ(w.units->currentText(), "");
-    EXPECT_EQ(w.notes->toPlainText(), "");
+    EXPECT_EQ(w.nightColor->currentIndex(), c.nightColor);  // "Entry" is no item
+    EXPECT_EQ(w.units->currentIndex(), c.units);
+    EXPECT_EQ(w.units->currentText(), c.unitsText);
+    EXPECT_EQ(w.notes->toPlainText(), c.notes);
+    EXPECT_EQ(w.layers->item(0)->checkState(), c.airports);
   }
 }
 

@@ -239,6 +239,48 @@ TEST_F(FuelFormTest, StartIsOfferedOnlyWithCapacitySpeedAndBurn) {
   EXPECT_FALSE(report_->StartBtn->isEnabled());
 }
 
+// The planner's messages keep their text; the one that names no field puts the keyboard focus
+// in the field it could not read.
+TEST_F(FuelFormTest, RefusedStartFocusesTheFieldAtFault) {
+  main_.FuelBtn->click();
+  const struct {
+    QLineEdit* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {report_->StartFuelEdit, "ten", FuelFieldsMessage},
+      {report_->EndFuelEdit, "2.5", FuelFieldsMessage},
+      {report_->LandFuelEdit, "", FuelFieldsMessage},
+      {report_->HWTWEdit, "x", FuelFieldsMessage},
+      {report_->HWTWEdit, "-500", FuelWindMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString good = c.field->text();
+    c.field->setText(QString::fromLatin1(c.text));
+    report_->FuelList->setFocus();
+    messages_.messages.clear();
+    report_->StartBtn->click();
+    EXPECT_EQ(messages_.texts("error"), std::vector<std::string>{c.message});
+    EXPECT_EQ(report_->focusWidget(), c.field);
+    EXPECT_FALSE(options_->isVisible());
+    c.field->setText(good);
+  }
+}
+
+// A fuel burn that rounds to nothing (from a hand-edited settings file) is an options field: the
+// options window opens with the focus there.
+TEST_F(FuelFormTest, RefusedStartForAnOptionOpensTheOptionsOnThatField) {
+  options_->GPH->setText(QStringLiteral("0.4"));
+  options_->ApplySettings();
+  main_.FuelBtn->click();
+  ASSERT_TRUE(report_->StartBtn->isEnabled());
+  report_->StartBtn->click();
+  EXPECT_EQ(messages_.texts("error"), std::vector<std::string>{FuelFieldsMessage});
+  EXPECT_TRUE(options_->isVisible());
+  EXPECT_EQ(options_->focusWidget(), options_->GPH);
+}
+
 TEST_F(FuelFormTest, MaximisedPlacementAlternatesStartingWithTheBandBelowTheMainWindow) {
   const QRect screen(0, 0, 1920, 1080);
   const QRect mainFrame(1, 1, 400, 150);

@@ -64,9 +64,9 @@ TEST_F(MainWindowTest, SavedSettingsAreAppliedAndTheHomeAirportResolvesFrom) {
   EXPECT_EQ(main_.FromEdit->text(), "SUS");
   EXPECT_EQ(main_.state().leg.FromId, "SUS");
   EXPECT_TRUE(main_.DepMapBtn->isEnabled());
-  // Keys the file lacks load as "Entry"; the edit then reads as no number.
-  EXPECT_EQ(options.StopCost->text(), "Entry");
-  EXPECT_EQ(main_.state().settings.StopCostDollars, 0);
+  // Keys the file lacks keep the window's defaults, as on a first run.
+  EXPECT_EQ(options.StopCost->text(), FromLatin(DefaultOptionsTexts().StopCost));
+  EXPECT_EQ(main_.state().settings.StopCostDollars, 20);
 }
 
 TEST_F(MainWindowTest, TypingBothEndsShowsTheLegAndClearingToEmptiesIt) {
