@@ -1,5 +1,6 @@
 #include "charts/chart_file.h"
 
+#include "common/form_fields.h"
 #include "common/format.h"
 #include "common/number_parse.h"
 #include "common/profile_file.h"
@@ -83,19 +84,23 @@ std::filesystem::path ChartFilePath(const std::string& dataFolder, const std::st
   return ResolveFileName(folder, name + std::string(extension));
 }
 
+// The chart file is the calibration window's state: its boxes are Text fields of the section,
+// kept by the calibration window's rules (a missing key keeps its text).
 void LoadChartFile(const std::filesystem::path& path, ChartFileModel& model) {
   const ProfileFile file(path);
   for (std::size_t i = 0; i < kChartKeyCount; ++i) {
-    if (auto value = file.Find(kChartFileSection, kChartKeyNames[i])) {
-      model.texts[i] = std::move(*value);
-    }
+    FormField field{std::string(kChartKeyNames[i]), FieldKind::Text, model.texts[i], {}, {}};
+    LoadFormField(file, kChartFileSection, field, FormStateRules::ChartCalibration);
+    model.texts[i] = std::move(field.text);
   }
 }
 
 std::string SaveChartFile(const std::filesystem::path& path, const ChartFileModel& model) {
   ProfileFile file(path);
   for (std::size_t i = 0; i < kChartKeyCount; ++i) {
-    (void)file.WriteString(kChartFileSection, kChartKeyNames[i], model.texts[i]);
+    SaveFormField(
+        file, kChartFileSection,
+        FormField{std::string(kChartKeyNames[i]), FieldKind::Text, model.texts[i], {}, {}});
   }
   return file.Save();
 }

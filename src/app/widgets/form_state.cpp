@@ -62,123 +62,83 @@ std::vector<QPointer<QWidget>> Controls(const QWidget& window, FormStateRules ru
   return controls;
 }
 
-const char* Flag(bool on) noexcept {
-  return on ? "1" : "0";
-}
-
-[[nodiscard]] int ToInteger(const std::string& value) {
-  const std::optional<int> number = ParseInt(value);
-  if (!number) throw DataError("'" + value + "' is not a valid integer value");
-  return *number;
-}
-
 // Qt gives every list item the user-checkable flag; only an item with a check state shows a box.
 [[nodiscard]] bool IsCheckItem(const QListWidgetItem& item) {
   return item.data(Qt::CheckStateRole).isValid();
 }
 
-std::string CheckListKey(const std::string& name, const QListWidgetItem& item) {
-  return "CheckList:" + name + ":" + ToLatin(item.text());
-}
-
-std::string MemoCountKey(const std::string& name) {
-  return "Memo:" + name + ":nLines";
-}
-
-std::string MemoLineKey(const std::string& name, int line) {
-  return "Memo:" + name + ":" + std::to_string(line);
-}
-
 // A memo's lines as the file keeps them: an empty memo has none, otherwise every line break
 // starts a line, so the text comes back exactly.
-QStringList MemoLines(const QPlainTextEdit& memo) {
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
   const QString text = memo.toPlainText();
   if (text.isEmpty()) return {};
-  return text.split(QLatin1Char('\n'));
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(ToLatin(line));
+  return lines;
 }
 
-// The options window sets every control to its default before loading, so a key that an older
-// or hand-written settings file lacks leaves the control at its default, as on a first run.
-[[nodiscard]] bool HasStoredValue(const QWidget& control, const ProfileFile& file,
-                                  const std::string& section, const std::string& name) {
-  if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
+// The control as a field holding what it shows now.
+[[nodiscard]] FormField FieldOf(const QWidget& control) {
+  FormField field;
+  field.name = ToLatin(control.objectName());
+  if (const auto* spin = qobject_cast<const QSpinBox*>(&control)) {
+    field.kind = FieldKind::Integer;
+    field.text = std::to_string(spin->value());
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+    field.kind = FieldKind::Text;
+    field.text = ToLatin(edit->text());
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+    field.kind = FieldKind::Choice;
+    field.text = ToLatin(combo->currentText());
+  } else if (const auto* check = qobject_cast<const QCheckBox*>(&control)) {
+    field.kind = FieldKind::Flag;
+    field.text = check->isChecked() ? "1" : "0";
+  } else if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
+    field.kind = FieldKind::Flag;
+    field.text = radio->isChecked() ? "1" : "0";
+  } else if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
+    field.kind = FieldKind::CheckList;
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem& item = *list->item(i);
-      if (IsCheckItem(item) && file.Find(section, CheckListKey(name, item))) return true;
+      if (IsCheckItem(item)) {
+        field.checks.emplace_back(ToLatin(item.text()), item.checkState() == Qt::Checked);
+      }
     }
-    return false;
+  } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&control)) {
+    field.kind = FieldKind::Memo;
+    field.lines = MemoLines(*memo);
   }
-  if (qobject_cast<const QPlainTextEdit*>(&control) != nullptr) {
-    return file.Find(section, MemoCountKey(name)).has_value();
-  }
-  return file.Find(section, name).has_value();
+  return field;
 }
 
-void LoadControl(QWidget& control, const ProfileFile& file, const std::string& section,
-                 FormStateRules rules) {
-  const std::string name = ToLatin(control.objectName());
-  if (rules == FormStateRules::Options && !HasStoredValue(control, file, section, name)) return;
+// Shows the field in its control.
+void ShowField(QWidget& control, const FormField& field) {
   if (auto* spin = qobject_cast<QSpinBox*>(&control)) {
-    spin->setValue(ToInteger(file.ReadString(section, name, "1")));
+    spin->setValue(ParseInt(field.text).value_or(spin->value()));
   } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-    if (const std::optional<std::string> value = file.Find(section, name)) {
-      edit->setText(FromLatin(*value));
-    }
+    if (ToLatin(edit->text()) != field.text) edit->setText(FromLatin(field.text));
   } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
-    const std::string value = file.ReadString(section, name, "Entry");
     int match = -1;
     for (int i = 0; i < combo->count() && match < 0; ++i) {
-      if (SameTextFolded(ToLatin(combo->itemText(i)), value)) match = i;
+      if (SameTextFolded(ToLatin(combo->itemText(i)), field.text)) match = i;
     }
     combo->setCurrentIndex(match);
     if (match < 0 && combo->isEditable()) combo->clearEditText();
   } else if (auto* check = qobject_cast<QCheckBox*>(&control)) {
-    check->setChecked(file.ReadString(section, name, "0") == "1");
+    check->setChecked(field.text == "1");
   } else if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
-    radio->setChecked(file.ReadString(section, name, "0") == "1");
+    radio->setChecked(field.text == "1");
   } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
-    for (int i = 0; i < list->count(); ++i) {
+    std::size_t next = 0;
+    for (int i = 0; i < list->count() && next < field.checks.size(); ++i) {
       QListWidgetItem& item = *list->item(i);
       if (!IsCheckItem(item)) continue;
-      const bool on = file.ReadString(section, CheckListKey(name, item), "0") == "1";
-      item.setCheckState(on ? Qt::Checked : Qt::Unchecked);
+      item.setCheckState(field.checks[next++].second ? Qt::Checked : Qt::Unchecked);
     }
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&control)) {
-    memo->clear();
-    const int stored = ToInteger(file.ReadString(section, MemoCountKey(name), "0"));
-    const int count = std::min(stored, file.KeyCount(section));
     QStringList lines;
-    for (int line = 0; line < count; ++line) {
-      lines.append(FromLatin(file.ReadString(section, MemoLineKey(name, line), "")));
-    }
-    if (!lines.isEmpty()) memo->setPlainText(lines.join(QLatin1Char('\n')));
-  }
-}
-
-void SaveControl(const QWidget& control, ProfileFile& file, const std::string& section) {
-  const std::string name = ToLatin(control.objectName());
-  if (const auto* spin = qobject_cast<const QSpinBox*>(&control)) {
-    file.WriteString(section, name, std::to_string(spin->value()));
-  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
-    file.WriteString(section, name, ToLatin(edit->text()));
-  } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
-    file.WriteString(section, name, ToLatin(combo->currentText()));
-  } else if (const auto* check = qobject_cast<const QCheckBox*>(&control)) {
-    file.WriteString(section, name, Flag(check->isChecked()));
-  } else if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
-    file.WriteString(section, name, Flag(radio->isChecked()));
-  } else if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
-    for (int i = 0; i < list->count(); ++i) {
-      const QListWidgetItem& item = *list->item(i);
-      if (!IsCheckItem(item)) continue;
-      file.WriteString(section, CheckListKey(name, item), Flag(item.checkState() == Qt::Checked));
-    }
-  } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&control)) {
-    const QStringList lines = MemoLines(*memo);
-    file.WriteString(section, MemoCountKey(name), std::to_string(lines.size()));
-    for (int line = 0; line < lines.size(); ++line) {
-      file.WriteString(section, MemoLineKey(name, line), ToLatin(lines[line]));
-    }
+    for (const std::string& line : field.lines) lines.append(FromLatin(line));
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
   }
 }
 
@@ -189,7 +149,12 @@ void LoadFormState(QWidget& window, const std::filesystem::path& iniPath, FormSt
   const ProfileFile file(iniPath);
   for (const QPointer<QWidget>& control : Controls(window, rules)) {
     // A slot reacting to an earlier control may have deleted a later one.
-    if (control) LoadControl(*control, file, section, rules);
+    if (!control) continue;
+    const FormField shown = FieldOf(*control);
+    FormField field = shown;
+    LoadFormField(file, section, field, rules);
+    // What the file leaves as shown is not set again, so a control keeps its own state.
+    if (!(field == shown)) ShowField(*control, field);
   }
 }
 
@@ -198,7 +163,7 @@ std::string SaveFormState(const QWidget& window, const std::filesystem::path& in
   const std::string section = ToLatin(window.objectName());
   ProfileFile file(iniPath);
   for (const QPointer<QWidget>& control : Controls(window, rules)) {
-    SaveControl(*control, file, section);
+    SaveFormField(file, section, FieldOf(*control));
   }
   return file.Save();
 }
