@@ -46,5 +46,6 @@ int RunPlanCommand(CliContext& context, std::span<const std::string> arguments);
 int RunChartsCommand(CliContext& context, std::span<const std::string> arguments);
 int RunPixelCommand(CliContext& context, std::span<const std::string> arguments);
 int RunPositionCommand(CliContext& context, std::span<const std::string> arguments);
+int RunChartImageCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

@@ -17,6 +17,8 @@ constexpr std::array kSubcommands{
     Subcommand{"plan", "print the five cheapest fuel-stop plans for the leg", RunPlanCommand},
     Subcommand{"charts", "list the chart files of the data folder and the images not configured",
                RunChartsCommand},
+    Subcommand{"chart", "select and load the chart window for a position, optionally as a picture",
+               RunChartImageCommand},
     Subcommand{"pixel", "print the image pixel of a position on a chart", RunPixelCommand},
     Subcommand{"position", "print the position of an image pixel on a chart", RunPositionCommand},
 };
