@@ -6,7 +6,6 @@
 // info header, 256 colours), every pixel equals the step-by-step reader's.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,12 +16,11 @@
 #include "charts/bitmap_reader.h"
 #include "charts/chart_window_loader.h"
 #include "common/user_messages.h"
+#include "fuzz_support.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+using kestro::fuzz::Require;
 
 class CountingMessages : public kestro::UserMessages {
  public:
