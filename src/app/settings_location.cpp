@@ -24,4 +24,10 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolde
   return folder / "Kestro.ini";
 }
 
+std::filesystem::path RunningProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
 }  // namespace kestro

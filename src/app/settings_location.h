@@ -12,6 +12,9 @@ namespace kestro {
     const std::filesystem::path& programFolder,
     const std::optional<std::filesystem::path>& explicitFile = std::nullopt);
 
+// The folder of the running program's executable (the working folder when it cannot be told).
+[[nodiscard]] std::filesystem::path RunningProgramFolder();
+
 // The user's configuration folder for Kestro, without creating it.
 [[nodiscard]] std::filesystem::path UserConfigFolder();
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli_app.h"
 #include "common/text_file.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace kestro::cli {
@@ -15,20 +15,10 @@ namespace {
 
 const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample";
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using kestro::testing::CliRun;
 
 CliRun Cli(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun run;
-  run.status = RunCli(arguments, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return kestro::testing::RunCliCommand(arguments);
 }
 
 TEST(ChartCommandsTest, ChartsListsTheCatalogueThenTheImagesToConfigure) {

@@ -8,6 +8,7 @@
 
 #include "app/cli/cli_app.h"
 #include "common/text_file.h"
+#include "support/cli_run.h"
 #include "support/known_plan_folder.h"
 #include "support/temp_folder.h"
 
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 
 const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample";
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using kestro::testing::CliRun;
 
 class CliTest : public ::testing::Test {
  protected:
@@ -32,14 +29,8 @@ class CliTest : public ::testing::Test {
                                   "StopCost=20\r\nRouteRange=30\r\n");
   }
 
-  CliRun Cli(std::vector<std::string> arguments) const {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliRun run;
-    run.status = RunCli(arguments, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+  static CliRun Cli(const std::vector<std::string>& arguments) {
+    return kestro::testing::RunCliCommand(arguments);
   }
 
   kestro::testing::TempFolder temp_;

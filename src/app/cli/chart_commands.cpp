@@ -62,7 +62,7 @@ int RunConversion(CliContext& context, std::span<const std::string> arguments,
   const auto point = ReadPointArguments(context, command, parsed.options, what);
   if (!point) return kExitUsage;
   const auto folder = ChartDataFolder(context, command, parsed.options);
-  if (!folder) return kExitNotFound;
+  if (!folder) return kExitUsage;
   RasterMap chart;
   ChartFileModel model;
   if (const int status = OpenChartByName(context, command, *folder, point->name, chart, model);
@@ -89,7 +89,7 @@ int RunChartsCommand(CliContext& context, std::span<const std::string> arguments
   }
   if (!parsed.options.Positional().empty()) return UsageError(context, kCommand, "no arguments");
   const auto folder = ChartDataFolder(context, kCommand, parsed.options);
-  if (!folder) return kExitNotFound;
+  if (!folder) return kExitUsage;
   try {
     for (const ChartFileSummary& chart : ListChartFiles(*folder)) {
       context.out << chart.name << "\t" << FormatMonthDayYear(chart.date) << "\t"

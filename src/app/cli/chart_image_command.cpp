@@ -91,7 +91,7 @@ int RunChartImageCommand(CliContext& context, std::span<const std::string> argum
     size = *value;
   }
   const auto folder = ChartDataFolder(context, kCommand, options);
-  if (!folder) return kExitNotFound;
+  if (!folder) return kExitUsage;
 
   ChartOnShow chart;
   ChartFileModel model;

@@ -5,20 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/cli/trip_setup.h"
 #include "app/settings_apply.h"
 #include "app/settings_location.h"
 #include "common/profile_file.h"
 
 namespace kestro::cli {
-namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> ChartDataFolder(CliContext& context, std::string_view command,
                                            const ParsedOptions& options) {
@@ -27,13 +20,12 @@ std::optional<std::string> ChartDataFolder(CliContext& context, std::string_view
   }
   std::optional<std::filesystem::path> explicitFile;
   if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const ProfileFile settings(SettingsFilePath(ProgramFolder(), explicitFile));
+  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
+  const ProfileFile settings(settingsFile);
   if (auto folder = settings.Find("Options", "DataPath"); folder && !folder->empty()) {
     return NormaliseDataFolder(*folder);
   }
-  context.err << "kestro-cli " << command
-              << ": no data folder is set; give --data DIR, or set \"Path to data\" in Kestro's "
-                 "options window\n";
+  (void)UsageError(context, command, NoDataFolderMessage(settingsFile));
   return std::nullopt;
 }
 

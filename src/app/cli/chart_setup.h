@@ -12,7 +12,7 @@
 namespace kestro::cli {
 
 // The data folder of a chart command: --data DIR, else the Path to data of the settings file
-// (--settings FILE or Kestro.ini where the program keeps it). Nothing, with a message on err,
+// (--settings FILE or Kestro.ini where the program keeps it). Nothing, with a usage error on err,
 // when neither names one.
 [[nodiscard]] std::optional<std::string> ChartDataFolder(CliContext& context,
                                                          std::string_view command,

@@ -14,12 +14,6 @@
 namespace kestro::cli {
 namespace {
 
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 // The texts the options window would hold after loading the file: its defaults on a first run,
 // and for every key an existing file lacks. DataPath stays empty unless the file names a folder:
 // the command line never takes its own folder for a data folder.
@@ -45,6 +39,12 @@ OptionsTexts ReadOptionsTexts(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string NoDataFolderMessage(const std::filesystem::path& settingsFile) {
+  return "no data folder is set. Give one with --data DIR, or set Path to data in Kestro's "
+         "options window (key DataPath in section [Options] of " +
+         settingsFile.string() + ")";
+}
+
 int RangeError(CliContext& context, std::string_view command, const OptionSpec& option,
                const OptionRange& range) {
   return UsageError(context, command, std::string(option.name) + " needs " + DescribeRange(range));
@@ -54,7 +54,7 @@ int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptio
                 Trip& trip) {
   std::optional<std::filesystem::path> explicitFile;
   if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const std::filesystem::path settingsFile = SettingsFilePath(ProgramFolder(), explicitFile);
+  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
   if (explicitFile && !std::filesystem::exists(*explicitFile)) {
     return UsageError(context, command, "settings file " + explicitFile->string() + " not found");
   }
@@ -86,10 +86,7 @@ int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptio
     dataFolder = std::filesystem::absolute(*data).string();
   } else if (trip.texts.DataPath.empty()) {
     // Loading a folder that was never chosen would create a price file wherever it points.
-    return UsageError(context, command,
-                      "no data folder is set. Give one with --data DIR, or set Path to data in "
-                      "Kestro's options window (key DataPath in section [Options] of " +
-                          settingsFile.string() + ")");
+    return UsageError(context, command, NoDataFolderMessage(settingsFile));
   }
   trip.state.fbos.messages = &trip.messages;
   ApplySettings(trip.state, trip.texts, &trip.messages, dataFolder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,9 @@ struct Trip {
   OptionsTexts texts;
   LegReadouts readouts;  // the main window's read-outs for the resolved leg
 };
+
+// Why a command that needs a data folder has none, naming the settings file it read.
+[[nodiscard]] std::string NoDataFolderMessage(const std::filesystem::path& settingsFile);
 
 // Reads the settings (the file named by --settings, or Kestro.ini where the program keeps it),
 // applies the overrides and loads the data folder. The settings file may also supply
