@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/nav_point.h"
+#include "charts/raster_map.h"
 #include "common/date_time.h"
 #include "data/airport_database.h"
-#include "data/chart_airports.h"
 #include "data/fbo_file.h"
 #include "geo/units.h"
 #include "planning/leg_state.h"
@@ -63,7 +63,7 @@ struct NavColours {
 struct SharedState {
   AirportDatabase airports;  // the extract files of the data folder and their indexes
   FBOPriceFile fbos;         // KSFBO.CSV
-  ChartAirports chart;       // the airports of the chart on show
+  ChartOnShow chart;         // CurrentChart and the airports of its box
   AppliedSettings settings;
   LegState leg;
   FixState fix;
