@@ -40,11 +40,12 @@ std::optional<double> ParseInRange(std::string_view text, const OptionRange& ran
 
 std::optional<std::string> RouteRangeProblem(int rangeNM) {
   if (rangeNM <= static_cast<int>(kRouteRangeRange.highest)) return std::nullopt;
+  const int highest = static_cast<int>(kRouteRangeRange.highest);
   return Format(
       "The Route Search Range of %d NM is too large: the search around each point of the route "
-      "grows from this range up to 99 NM and never searches 100 NM or more, so no airport would "
-      "be listed. Please set a Route Search Range from 1 to 99 NM in the options window.",
-      rangeNM);
+      "grows from this range up to %d NM and never searches %d NM or more, so no airport would "
+      "be listed. Please set a Route Search Range from %d to %d NM in the options window.",
+      rangeNM, highest, highest + 1, static_cast<int>(kRouteRangeRange.lowest), highest);
 }
 
 OptionsTexts DefaultOptionsTexts() {
