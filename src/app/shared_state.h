@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/nav_point.h"
+#include "charts/chart_file.h"
 #include "charts/raster_map.h"
 #include "common/date_time.h"
 #include "data/airport_database.h"
@@ -58,12 +59,20 @@ struct NavColours {
   int symbolSizeB = 5;
 };
 
+// How the windows that draw show their pictures. Dashboard mode shows them upside down, for a
+// display that is read in a reflection on the windscreen.
+struct DisplayMode {
+  bool DashboardMode = false;
+};
+
 // Everything the program shares between its windows. The main window owns one instance for the
 // whole run; tests build their own.
 struct SharedState {
   AirportDatabase airports;  // the extract files of the data folder and their indexes
   FBOPriceFile fbos;         // KSFBO.CSV
   ChartOnShow chart;         // CurrentChart and the airports of its box
+  ChartFileModel chartFile;  // the calibration boxes' texts for CurrentChart
+  DisplayMode display;
   AppliedSettings settings;
   LegState leg;
   FixState fix;

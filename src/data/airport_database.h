@@ -161,6 +161,11 @@ struct FoundRunway {
   // index or no runways file): the lookup read nothing, and whatever the caller held stays valid.
   std::optional<RunwayFields> fields;
 };
+// The identifiers (column 2) of the site's runways in index order. The runways file is opened
+// even for a site without runways: one that cannot be opened throws DataError.
+[[nodiscard]] std::vector<std::string> RunwayIdentifiersOf(const AirportDatabase& database,
+                                                           std::string_view siteNumber);
+
 [[nodiscard]] FoundRunway FindRunway(const AirportDatabase& database, std::string_view siteNumber,
                                      std::string_view runwayId);
 

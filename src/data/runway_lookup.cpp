@@ -187,4 +187,16 @@ FoundRunway FindRunway(const AirportDatabase& database, std::string_view siteNum
   return found;
 }
 
+std::vector<std::string> RunwayIdentifiersOf(const AirportDatabase& database,
+                                             std::string_view siteNumber) {
+  ExtractFile runways(database.RunwaysFile());
+  std::vector<std::string> identifiers;
+  const SiteRunwayLines site = RunwayLinesOf(database, siteNumber);
+  for (size_t position = site.begin; position < site.end; ++position) {
+    const RunwayFields fields = ReadRunway(database, runways, position);
+    identifiers.push_back(fields.size() > kRwyId ? fields[kRwyId] : std::string());
+  }
+  return identifiers;
+}
+
 }  // namespace kestro

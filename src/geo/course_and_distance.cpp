@@ -13,18 +13,23 @@ namespace kestro {
 // exact antipodes every meridian-like line is equally short, so the course there is the one the
 // search settles on, with half the meridian as distance. Coordinates that are not numbers or lie
 // beyond a pole (19) have no answer; they give course 0 and distance 0 rather than NaN.
-CourseDistance CourseAndDistance(double lat1, double lon1, double lat2, double lon2) noexcept {
+std::optional<CourseDistance> TryCourseAndDistance(double lat1, double lon1, double lat2,
+                                                   double lon2) noexcept {
   InverseProblem problem{lat1, lon1, lat2, lon2};
   problem.ellipsoid = WGS84;
   const int code = GeodesicInverse(problem);
   const bool solved =
       code == GeodesicSolved || code == GeodesicCoincident ||
       ((code == GeodesicAntipodal || code == GeodesicNoConvergence) && AntipodalInverse(problem));
-  if (!solved) return {};
+  if (!solved) return std::nullopt;
   CourseDistance result;
   result.courseDeg = problem.forwardAzimuth;
   result.distanceMetre = static_cast<double>(TruncateToInt(problem.distanceMetre));
   return result;
+}
+
+CourseDistance CourseAndDistance(double lat1, double lon1, double lat2, double lon2) noexcept {
+  return TryCourseAndDistance(lat1, lon1, lat2, lon2).value_or(CourseDistance{});
 }
 
 // The direct problem has no failure on usable input. A start point, course or distance that is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace kestro {
 
 // Geodesics on the ellipsoid by Vincenty's inverse and direct formulae.
@@ -74,6 +76,11 @@ struct GeoPoint {
 // (CourseAndDistance) or the start point (PointAtCourseDistance); see course_and_distance.cpp.
 [[nodiscard]] CourseDistance CourseAndDistance(double lat1, double lon1, double lat2,
                                                double lon2) noexcept;
+// The same, or nothing where the points have no answer (a coordinate that is not a number or
+// lies beyond a pole): for callers that treat a failed computation differently from a distance
+// of 0.
+[[nodiscard]] std::optional<CourseDistance> TryCourseAndDistance(double lat1, double lon1,
+                                                                 double lat2, double lon2) noexcept;
 [[nodiscard]] GeoPoint PointAtCourseDistance(double lat, double lon, double courseDeg,
                                              double distanceMetre) noexcept;
 

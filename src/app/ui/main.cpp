@@ -11,6 +11,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/options_window.h"
 #include "app/widgets/qt_messages.h"
+#include "charts/ui/map_form.h"
+#include "data/ui/ap_info_form.h"
 #include "planning/ui/fuel_form.h"
 
 namespace {
@@ -69,11 +71,17 @@ int main(int argc, char* argv[]) {
       QCoreApplication::applicationDirPath().toLocal8Bit().toStdString(), explicitSettings);
 
   kestro::TMain mainWindow;
+  kestro::SharedState& state = mainWindow.state();
+  kestro::TMapForm chart(state, mainWindow.messages());
+  mainWindow.attachChart(&chart);
   kestro::TOptions options(mainWindow, settingsFile, dataFolder);
-  kestro::TFuelForm report(mainWindow.state(), mainWindow.legEditor(), mainWindow.messages(),
+  kestro::TFuelForm report(state, mainWindow.legEditor(), mainWindow.messages(),
                            options.GPH->text());
   mainWindow.attachReport(&report);
-  // The first run opens the options before the main window appears, so the pilot fills them in.
+  kestro::TApInfoForm airportInfo(state.airports, state.fbos, mainWindow.messages());
+  mainWindow.attachAirportInfo(&airportInfo);
+  // The first run opens the options once every window exists and before the main window
+  // appears, so the pilot fills them in first.
   options.RunFirstRun();
 
   mainWindow.show();

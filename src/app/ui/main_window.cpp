@@ -10,6 +10,8 @@
 
 #include "app/settings_apply.h"
 #include "app/ui/options_window.h"
+#include "charts/ui/map_form.h"
+#include "data/ui/ap_info_form.h"
 #include "planning/leg.h"
 #include "planning/ui/fuel_form.h"
 
@@ -170,7 +172,7 @@ void TMain::buildControls() {
   connect(RouteBtn, &QToolButton::clicked, this, &TMain::RouteBtnClick);
   connect(ConfigBtn, &QToolButton::clicked, this, &TMain::ConfigBtnClick);
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  // The chart, navigation and GPS windows arrive later; until then their buttons do nothing.
+  // The navigation and GPS windows arrive later; until then their buttons do nothing.
 }
 
 void TMain::buildMenus() {
@@ -205,6 +207,35 @@ void TMain::OpenOptions() {
 
 void TMain::attachReport(TFuelForm* report) {
   report_ = report;
+  connect(report_, &TFuelForm::showChartRequested, this, &TMain::showChartAt);
+  connect(report_, &TFuelForm::airportInfoRequested, this, &TMain::showAirportInfo);
+}
+
+void TMain::attachChart(TMapForm* chart) {
+  chart_ = chart;
+  MapFormLinks links;
+  links.setFrom = [this](const QString& text) { setFromText(text); };
+  links.setTo = [this](const QString& text) { setToText(text); };
+  links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
+  links.mainFrame = [this] { return frameGeometry(); };
+  chart_->setLinks(std::move(links));
+  chart_->placeUnder(frameGeometry());
+  connect(MapBtn, &QToolButton::clicked, this,
+          [this] { chart_->setVisible(!chart_->isVisible()); });
+  connect(DepMapBtn, &QPushButton::clicked, this,
+          [this] { showChartAt(state_.leg.FromLat, state_.leg.FromLon); });
+  connect(DstMapBtn, &QPushButton::clicked, this,
+          [this] { showChartAt(state_.leg.ToLat, state_.leg.ToLon); });
+}
+
+void TMain::showChartAt(double lat, double lon) {
+  if (chart_ == nullptr) return;
+  chart_->show();
+  chart_->ShowChartAt(false, lat, lon);
+}
+
+void TMain::showAirportInfo(const QString& identifier) {
+  if (airportInfo_ != nullptr) airportInfo_->ShowAndRaise(ToLatin(identifier));
 }
 
 LegEditor TMain::legEditor() {

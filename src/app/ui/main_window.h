@@ -17,6 +17,8 @@
 namespace kestro {
 
 class TOptions;
+class TMapForm;
+class TApInfoForm;
 
 // The main (route) window: the toolbar of glyph buttons, the FROM and TO fields and the leg
 // read-outs. It owns the program-wide state for the whole run; the other windows are attached to
@@ -35,6 +37,14 @@ class TMain : public QWidget {
 
   void attachOptions(TOptions* options) { options_ = options; }
   void attachReport(TFuelForm* report);
+  // The chart window: MapBtn shows and hides it, the "Map" buttons show FROM and TO on it.
+  void attachChart(TMapForm* chart);
+  void attachAirportInfo(TApInfoForm* info) { airportInfo_ = info; }
+  [[nodiscard]] TMapForm* chart() const noexcept { return chart_; }
+  // Makes the chart window visible and shows the chart at the position.
+  void showChartAt(double lat, double lon);
+  // Fills the airport information window for the airport, shows it and brings it to the front.
+  void showAirportInfo(const QString& identifier);
   [[nodiscard]] TFuelForm* report() const noexcept { return report_; }
   // What the report window may do to FROM and TO.
   [[nodiscard]] LegEditor legEditor();
@@ -97,6 +107,8 @@ class TMain : public QWidget {
   UserMessages* messages_ = nullptr;
   TOptions* options_ = nullptr;
   TFuelForm* report_ = nullptr;
+  TMapForm* chart_ = nullptr;
+  TApInfoForm* airportInfo_ = nullptr;
   bool usesMapMenu_ = false;
 };
 

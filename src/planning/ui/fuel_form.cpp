@@ -173,11 +173,13 @@ void TFuelForm::buildMenu() {
       PopupMenu1->addAction(QStringLiteral("Remove FBO"), this, &TFuelForm::RemoveFBOClick);
   NavPointItem =
       PopupMenu1->addAction(QStringLiteral("Nav Point"), this, &TFuelForm::NavPointClick);
-  AirportInfoItem = PopupMenu1->addAction(QStringLiteral("Airport Info"));
-  // The web and airport information windows are not part of this program yet.
+  AirportInfoItem = PopupMenu1->addAction(QStringLiteral("Airport Info"), this, [this] {
+    const QString identifier = selectedIdentifier();
+    if (!identifier.isEmpty()) emit airportInfoRequested(identifier);
+  });
+  // The web window is not part of this program yet.
   AirNavPageItem->setEnabled(false);
   AirNavLocalFuelItem->setEnabled(false);
-  AirportInfoItem->setEnabled(false);
 }
 
 QString TFuelForm::selectedIdentifier() const {

@@ -85,6 +85,8 @@ class TFuelForm : public QWidget {
   void searchFinished();
   // A report or planner command asked to show the chart at a position.
   void showChartRequested(double latitude, double longitude);
+  // "Airport Info" on a listed airport.
+  void airportInfoRequested(const QString& identifier);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,67 @@
+#include "charts/ui/chart_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cstring>
+
+namespace kestro {
+
+QImage PictureOf(const ChartImage& image, bool mirrored) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  QImage indexed(image.width, image.height, QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  colours.reserve(static_cast<qsizetype>(image.palette.size()));
+  for (const PaletteEntry& entry : image.palette) {
+    colours.push_back(qRgb(entry.red, entry.green, entry.blue));
+  }
+  indexed.setColorTable(colours);
+  for (std::int32_t y = 0; y < image.height; ++y) {
+    const std::int32_t source = mirrored ? image.height - 1 - y : y;
+    std::memcpy(indexed.scanLine(y),
+                image.pixels.data() +
+                    static_cast<std::size_t>(source) * static_cast<std::size_t>(image.width),
+                static_cast<std::size_t>(image.width));
+  }
+  return indexed.convertToFormat(QImage::Format_RGB32);
+}
+
+ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::CrossCursor);
+}
+
+void ChartPicture::setImage(QImage image) {
+  image_ = std::move(image);
+  update();
+}
+
+void ChartPicture::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  if (!image_.isNull()) painter.drawImage(0, 0, image_);
+}
+
+void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMoved(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void ChartPicture::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+}
+
+// A click is a press and release of the left button over the picture, as a button's click is.
+void ChartPicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && leftPressed_) {
+    leftPressed_ = false;
+    if (rect().contains(event->position().toPoint())) emit clicked(event->position().toPoint());
+  } else if (event->button() == Qt::RightButton) {
+    emit rightReleased(event->position().toPoint(), event->globalPosition().toPoint());
+  }
+}
+
+void ChartPicture::leaveEvent(QEvent* /*event*/) {
+  emit left();
+}
+
+}  // namespace kestro
