@@ -336,13 +336,17 @@ void TMapForm::ShowChartAt(bool force, double lat, double lon) {
     CentreY = pixel->y;
   }
   if (selection.result == 1) {
-    OpenChart(state_.chart.CurrentChart.FileName);
+    // A copy: opening resets the chart, name and all.
+    const std::string name = state_.chart.CurrentChart.FileName;
+    OpenChart(name);
   } else {
     RedrawChart();
   }
 }
 
-void TMapForm::OpenChart(const std::string& name) {
+void TMapForm::OpenChart(const std::string& chartName) {
+  // The name may belong to the chart that is reset below.
+  const std::string name = chartName;
   ++viewChanges_;
   const std::string folder = state_.airports.DataFolder;
   RasterMap& chart = state_.chart.CurrentChart;
