@@ -85,6 +85,8 @@ int main(int argc, char* argv[]) {
   options.RunFirstRun();
 
   mainWindow.show();
+  // The chart window sits under the main window, whose size is known once it is shown.
+  chart.placeUnder(mainWindow.frameGeometry());
   const int result = QApplication::exec();
   return result;
 }

@@ -219,7 +219,6 @@ void TMain::attachChart(TMapForm* chart) {
   links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
   links.mainFrame = [this] { return frameGeometry(); };
   chart_->setLinks(std::move(links));
-  chart_->placeUnder(frameGeometry());
   connect(MapBtn, &QToolButton::clicked, this,
           [this] { chart_->setVisible(!chart_->isVisible()); });
   connect(DepMapBtn, &QPushButton::clicked, this,

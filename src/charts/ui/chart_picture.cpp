@@ -60,8 +60,4 @@ void ChartPicture::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void ChartPicture::leaveEvent(QEvent* /*event*/) {
-  emit left();
-}
-
 }  // namespace kestro

@@ -24,14 +24,12 @@ class ChartPicture : public QWidget {
   void mouseMoved(QPoint position, QPoint globalPosition);
   void clicked(QPoint position);
   void rightReleased(QPoint position, QPoint globalPosition);
-  void left();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
 
  private:
   QImage image_;

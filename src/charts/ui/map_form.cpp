@@ -209,7 +209,6 @@ void TMapForm::buildControls() {
   connect(MapImage, &ChartPicture::clicked, this, &TMapForm::MapImageClick);
   connect(MapImage, &ChartPicture::rightReleased, this,
           [this](QPoint /*position*/, QPoint globalPosition) { showPopup(globalPosition); });
-  connect(MapImage, &ChartPicture::left, this, [] { QToolTip::hideText(); });
   resize(900, 640);
 }
 
@@ -401,6 +400,8 @@ void TMapForm::RedrawChart() {
 }
 
 void TMapForm::redrawOnce() {
+  // A window shown a moment ago has not laid out its picture yet: size it before reading.
+  if (layout() != nullptr) layout()->activate();
   showStatus(QStringLiteral("Loading..."));
   RasterMap& chart = state_.chart.CurrentChart;
   const std::string folder = state_.airports.DataFolder;
@@ -607,8 +608,9 @@ void TMapForm::MapImageMouseMove(QPoint position, QPoint globalPosition) {
   QString hint = FromLatin(texts.hint);
   hint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   MapImage->setToolTip(hint);
-  // The hint follows the mouse: shown afresh at every move, never the previous airport's.
-  QToolTip::hideText();
+  // The hint follows the mouse: shown with this airport's text at every move over one, hidden
+  // (clearHover) at every move over none. A hide just before the show would take the new hint
+  // away a moment later.
   QToolTip::showText(globalPosition, hint, MapImage);
 }
 

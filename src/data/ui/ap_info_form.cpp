@@ -1,6 +1,8 @@
 #include "data/ui/ap_info_form.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -91,7 +93,7 @@ void TApInfoForm::buildControls() {
   fboLayout->addWidget(fboSplitter);
 
   Splitter->setSizes({200, 165, 133});
-  resize(640, 560);
+  resize(660, 640);
 
   connect(FullReportCheck, &QCheckBox::clicked, this, [this] { ShowAirport(identifier_); });
   connect(RWSelectorList, &QListWidget::itemClicked, this, &TApInfoForm::RWSelectorListClick);
@@ -135,6 +137,14 @@ bool TApInfoForm::ShowAirport(const std::string& identifier) {
 
 void TApInfoForm::ShowAndRaise(const std::string& identifier) {
   if (!ShowAirport(identifier)) return;
+  if (!placed_) {
+    // First shown at the screen's right edge, clear of the main and chart windows.
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+      const QRect area = display->availableGeometry();
+      move(area.right() - frameGeometry().width(), area.top() + 1);
+    }
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();

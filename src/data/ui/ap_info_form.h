@@ -48,6 +48,7 @@ class TApInfoForm : public QWidget {
   std::string identifier_;
   std::string siteNumber_;
   long firstFBO_ = -1;
+  bool placed_ = false;
 };
 
 }  // namespace kestro
