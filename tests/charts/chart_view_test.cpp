@@ -120,19 +120,25 @@ TEST(NearestChartAirport, FindsWhatTheFullScanFinds) {
     table.push_back(AirportAt(36 + 4 * next(), -97 + 7 * next(), "X"));
   }
   for (int probe = 0; probe < 50; ++probe) {
-    const double lat = 36 + 4 * next();
-    const double lon = -97 + 7 * next();
+    double lat = 36 + 4 * next();
+    double lon = -97 + 7 * next();
+    // Some probes sit on an airport, which lies at 0 NM and is never taken.
+    if (probe % 10 == 0) {
+      lat = table[static_cast<size_t>(probe)].latitude;
+      lon = table[static_cast<size_t>(probe)].longitude;
+    }
+    const double minNM = probe % 3 == 0 ? 2.0 : 0.0;
     long best = -1;
     double bestNM = 10000;
     for (size_t i = 0; i < table.size(); ++i) {
       const CourseDistance cd = CourseAndDistance(lat, lon, table[i].latitude, table[i].longitude);
       const double nm = cd.distanceMetre / 1852.0;
-      if (0 < nm && nm < bestNM) {
+      if (minNM < nm && nm < bestNM) {
         bestNM = nm;
         best = static_cast<long>(i);
       }
     }
-    EXPECT_EQ(NearestChartAirport(table, 600, 0, lat, lon).index, best) << probe;
+    EXPECT_EQ(NearestChartAirport(table, 600, minNM, lat, lon).index, best) << probe;
   }
 }
 

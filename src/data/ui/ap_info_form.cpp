@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <exception>
 #include <vector>

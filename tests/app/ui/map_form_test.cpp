@@ -41,8 +41,7 @@ class MapFormTest : public testing::WindowTest {
 
   // The picture pixel of a position on the chart on show.
   QPoint PointOf(double lat, double lon) {
-    const auto point =
-        PicturePointOf(main_.state().chart.CurrentChart, chart_->screen(), lat, lon);
+    const auto point = PicturePointOf(main_.state().chart.CurrentChart, chart_->screen(), lat, lon);
     EXPECT_TRUE(point);
     return point ? QPoint(point->x, point->y) : QPoint();
   }
@@ -79,7 +78,8 @@ TEST_F(MapFormTest, ShowChartAtTakesTheNewestChartAndTheDiagramOnlyInDiagramMode
   // Where no chart covers the position nothing changes.
   chart_->ShowChartAt(false, 45.0, -120.0);
   EXPECT_EQ(Chart().FileName, "St Louis TAC 88");
-  EXPECT_TRUE(messages_.messages.empty()) << (messages_.messages.empty() ? "" : messages_.messages[0].text);
+  EXPECT_TRUE(messages_.messages.empty())
+      << (messages_.messages.empty() ? "" : messages_.messages[0].text);
 }
 
 // Puts one airport into the chart's table at the given distance north of the mouse position.
@@ -125,7 +125,8 @@ TEST_F(MapFormTest, HoverOverASampleAirportReadsItsFuelAndTheNavPointBearing) {
   chart_->MapImageMouseMove(PointOf(kSusLat, kSusLon));
   EXPECT_EQ(chart_->HoverId, "SUS");
   EXPECT_TRUE(chart_->APLabel->text().endsWith("(SUS)"));
-  EXPECT_TRUE(chart_->NavDistLabel->text().startsWith("Brg 06")) << chart_->NavDistLabel->text().toStdString();
+  EXPECT_TRUE(chart_->NavDistLabel->text().startsWith("Brg 06"))
+      << chart_->NavDistLabel->text().toStdString();
   EXPECT_TRUE(chart_->NavDistLabel->text().endsWith("nm"));
   main_.state().navPoint.NavPointLat = 0;
   chart_->MapImageMouseMove(PointOf(kSusLat, kSusLon));
@@ -220,9 +221,9 @@ TEST_F(MapFormTest, OpenTakesImagesOfTheDataFolderOnly) {
   fs::copy_file(data / "SUS-AD1.ini", folder_ / "elsewhere" / "SUS-AD1.bmp");
   chart_->OpenChosenFile(QString::fromStdString((folder_ / "elsewhere" / "SUS-AD1.bmp").string()));
   ASSERT_EQ(messages_.texts("warning").size(), 1U);
-  EXPECT_EQ(messages_.texts("warning")[0], "Only images on the Path to Data (" +
-                                               main_.state().airports.DataFolder +
-                                               ") are allowed.");
+  EXPECT_EQ(
+      messages_.texts("warning")[0],
+      "Only images on the Path to Data (" + main_.state().airports.DataFolder + ") are allowed.");
   EXPECT_TRUE(Chart().FileName.empty());
 
   // Through a link to the data folder it is the data folder.
