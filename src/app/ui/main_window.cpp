@@ -92,8 +92,7 @@ TMain::~TMain() = default;
 
 void TMain::attachGps(std::unique_ptr<MainGps> gps) {
   gps_ = std::move(gps);
-  connect(GPSBtn, &QToolButton::clicked, this, [this] { gps_->GPS1Click(); });
-  gps_->SettingsApplied();
+  if (gps_) gps_->SettingsApplied();
 }
 
 void TMain::setMessages(UserMessages* messages) {
@@ -177,7 +176,10 @@ void TMain::buildControls() {
   connect(RouteBtn, &QToolButton::clicked, this, &TMain::RouteBtnClick);
   connect(ConfigBtn, &QToolButton::clicked, this, &TMain::ConfigBtnClick);
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  // The navigation and GPS windows arrive later; until then their buttons do nothing.
+  connect(GPSBtn, &QToolButton::clicked, this, [this] {
+    if (gps_) gps_->GPS1Click();
+  });
+  // The navigation window arrives later; until then its button does nothing.
 }
 
 void TMain::buildMenus() {

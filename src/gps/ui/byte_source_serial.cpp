@@ -2,7 +2,7 @@
 
 namespace kestro {
 
-SerialByteSource::SerialByteSource(const QString& device, int baud) {
+SerialByteSource::SerialByteSource(const QString& device, int baud) : device_(device) {
   port_.setPortName(device);
   port_.setBaudRate(baud);
   port_.setDataBits(QSerialPort::Data8);
@@ -14,7 +14,7 @@ SerialByteSource::SerialByteSource(const QString& device, int baud) {
 
 bool SerialByteSource::open() {
   if (port_.open(QIODevice::ReadWrite)) return true;
-  error_ = port_.portName().toStdString() + ": " + port_.errorString().toStdString();
+  error_ = device_.toStdString() + ": " + port_.errorString().toStdString();
   return false;
 }
 

@@ -22,6 +22,7 @@ class SerialByteSource : public ByteSource {
   [[nodiscard]] std::string errorString() const override { return error_; }
 
  private:
+  QString device_;
   QSerialPort port_;
   std::string error_;
 };
