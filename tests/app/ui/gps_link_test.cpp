@@ -179,5 +179,89 @@ TEST_F(GpsLinkTest, TheButtonMovesWithShowLatitudeLongitude) {
   }
 }
 
+TEST_F(GpsLinkTest, AReplayFliesAtTenTimesItsPaceAndFallsSilentAtItsEnd) {
+  main_.gps()->UseReplay(std::string(KESTRO_SOURCE_DIR) + "/data/sample/SUS-STL.nmea", 10);
+  form().GPSBtn->click();
+  ASSERT_TRUE(gps().ComOpen());
+  EXPECT_TRUE(main_.state().fix.replaying);
+  // The log starts at 14:00:00 UTC; its first fix comes after five seconds without one.
+  clock_.Advance(1000);
+  const DateTime start = EncodeDateTime({2024, 6, 1, 14, 0, 0});
+  EXPECT_NEAR((main_.state().fix.GPSTime - start) * 86400, 10, 0.5);
+  EXPECT_NEAR(main_.state().fix.GPSLat, 38.6621, 0.001);
+  // The whole flight of 655 s at ten times its pace, then ten seconds of silence and more.
+  for (int i = 0; i < 65; ++i) clock_.Advance(1000);
+  EXPECT_EQ(form().tag(), 1);
+  EXPECT_NEAR(main_.state().fix.GPSLat, 38.749, 0.001);
+  clock_.Advance(22000);
+  EXPECT_EQ(form().tag(), 0);
+  EXPECT_FALSE(gps().ComOpen());
+}
+
+class RecordingChart : public ChartFollowTarget {
+ public:
+  void showChartAt(bool force, double, double) override {
+    calls.push_back(force ? "show forced" : "show");
+  }
+  void markPosition(double, double) override { calls.push_back("mark"); }
+  [[nodiscard]] bool busy() const override { return false; }
+  [[nodiscard]] bool settlePending() const override { return false; }
+  [[nodiscard]] bool centreOnPlane() const override { return centre; }
+  [[nodiscard]] bool airportDiagramMode() const override { return false; }
+  [[nodiscard]] double centreLat() const override { return 38.66; }
+  [[nodiscard]] double centreLon() const override { return -90.65; }
+  void setCentreOnPlaneButton(bool enabled, bool on) override {
+    calls.push_back(std::string("button ") + (enabled ? "enabled " : "disabled ") +
+                    (on ? "on" : "off"));
+  }
+  bool centre = true;
+  std::vector<std::string>& calls;
+  explicit RecordingChart(std::vector<std::string>& log) : calls(log) {}
+};
+
+TEST(FixDistributorTest, StepsInOrderAndANestedCallStopsAtTheGuard) {
+  SharedState state;
+  state.fix.GPSLat = 38.75;  // 5.4 NM north of the chart's centre
+  state.fix.GPSLon = -90.65;
+  state.fix.GPSSOG = 88;
+  state.chart.CurrentChart.Loaded = true;
+  std::vector<std::string> calls;
+  RecordingChart chart(calls);
+  ProcessFixHooks hooks;
+  FixDistributor* self = nullptr;
+  bool nested = false;
+  hooks.portOpen = [] { return false; };
+  hooks.simulatorRunning = [] { return false; };
+  hooks.saveFlightLog = [&] { calls.push_back("flight log"); };
+  hooks.trackStep = [&] { calls.push_back("track"); };
+  hooks.computeLeg = [&](double lat1, double, double, double) {
+    calls.push_back("leg " + std::to_string(static_cast<int>(lat1)));
+  };
+  hooks.chart = [&] { return static_cast<ChartFollowTarget*>(&chart); };
+  hooks.showGpsValues = [&] {
+    calls.push_back("gps window");
+    // A fix that arrives while this one is drawn runs only up to the guard.
+    if (!nested) {
+      nested = true;
+      self->ProcessFix();
+    }
+  };
+  hooks.updateNavigation = [&] { calls.push_back("navigation"); };
+  FixDistributor distributor(state, hooks);
+  self = &distributor;
+  distributor.ProcessFix();
+  EXPECT_EQ(calls, std::vector<std::string>({"flight log", "track", "leg 38", "show", "mark",
+                                             "gps window", "flight log", "track", "navigation"}));
+  EXPECT_EQ(state.settings.CruiseSpeed, 88);
+  EXPECT_FALSE(state.fix.processingFix);
+  // While the port is open the flight log is not offered; centre-on-plane off: no following.
+  calls.clear();
+  chart.centre = false;
+  distributor.hooks().portOpen = [] { return true; };
+  distributor.ProcessFix();
+  EXPECT_EQ(calls,
+            std::vector<std::string>({"track", "leg 38", "mark", "gps window", "navigation"}));
+}
+
 }  // namespace
 }  // namespace kestro::testing
