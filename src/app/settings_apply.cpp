@@ -9,6 +9,7 @@
 #include "common/text_file.h"
 #include "common/user_messages.h"
 #include "data/fbo_file.h"
+#include "gps/gps_port_setting.h"
 
 namespace kestro {
 namespace {
@@ -96,7 +97,8 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
   s.FuelCapacity = ParseDouble(texts.FOB).value_or(0);
   s.StopCostDollars = ParseDouble(texts.StopCost).value_or(0);
   s.RouteSearchRange = ParseInt(texts.RouteRange).value_or(15);
-  s.GPSPortNumber = ParseInt(texts.GPSComPort).value_or(3);
+  // Settings files have always held a number here; any text is kept as it names the port.
+  s.GPSComPort = NormaliseGpsPortText(texts.GPSComPort);
   s.GPSBaud = ParseInt(texts.GPSBaudRate).value_or(4800);
   return shown;
 }

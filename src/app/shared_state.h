@@ -22,8 +22,12 @@ struct AppliedSettings {
   double FuelCapacity = 0;     // gallons
   double StopCostDollars = 0;  // dollars per stop
   int RouteSearchRange = 15;   // nautical miles
-  int GPSPortNumber = 3;
+  // GPSComPort as the GPS opens it: a port number (the n-th serial port in the documented
+  // order), a device name or "gpsd[:HOST:PORT]"; see gps/gps_port_setting.h.
+  std::string GPSComPort = "3";
   int GPSBaud = 4800;
+  int ShiftTime = 0;        // hours from UTC to the user's time of the fixes
+  bool ShowLatLon = false;  // the GPS window shows the position too
 };
 
 // The current GPS or simulated fix, shared by the GPS link, the simulator and the navigation
@@ -38,6 +42,7 @@ struct FixState {
   double GPSVSI = 0;  // feet per minute
   DateTime LastFixTime = 0;
   bool processingFix = false;  // re-entry guard of the fix distribution
+  bool replaying = false;      // the fixes come from a recorded log (kestro --nmea-replay)
 };
 
 // Times of the track and flight logs (date-time spans).

@@ -91,7 +91,7 @@ TEST_F(ApplySettingsTest, NumbersFallBackEachToItsOwnDefault) {
   EXPECT_EQ(s.FuelCapacity, 0);
   EXPECT_EQ(s.StopCostDollars, 0);
   EXPECT_EQ(s.RouteSearchRange, 15);
-  EXPECT_EQ(s.GPSPortNumber, 3);
+  EXPECT_EQ(s.GPSComPort, "/dev/ttyUSB0");  // a device name is kept as it stands
   EXPECT_EQ(s.GPSBaud, 4800);
 }
 

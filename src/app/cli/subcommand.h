@@ -47,5 +47,6 @@ int RunChartsCommand(CliContext& context, std::span<const std::string> arguments
 int RunPixelCommand(CliContext& context, std::span<const std::string> arguments);
 int RunPositionCommand(CliContext& context, std::span<const std::string> arguments);
 int RunChartImageCommand(CliContext& context, std::span<const std::string> arguments);
+int RunNmeaCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

@@ -21,6 +21,8 @@ constexpr std::array kSubcommands{
                RunChartImageCommand},
     Subcommand{"pixel", "print the image pixel of a position on a chart", RunPixelCommand},
     Subcommand{"position", "print the position of an image pixel on a chart", RunPositionCommand},
+    Subcommand{"nmea", "print the GPS component's events for the bytes a receiver sends",
+               RunNmeaCommand},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/settings_location.h"
+#include "app/ui/main_gps.h"
 #include "app/ui/main_window.h"
 #include "app/ui/options_window.h"
 #include "app/widgets/qt_messages.h"
@@ -54,9 +55,30 @@ int main(int argc, char* argv[]) {
       QStringLiteral(
           "Use DIR as the data folder for this run, in place of the Path to data setting."),
       QStringLiteral("DIR"));
+  const QCommandLineOption replayOption(
+      QStringLiteral("nmea-replay"),
+      QStringLiteral(
+          "Use the recorded NMEA log FILE as the GPS receiver: the GPS button plays it."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption replaySpeedOption(
+      QStringLiteral("replay-speed"),
+      QStringLiteral("Play the NMEA log N times faster than it was recorded (default 1)."),
+      QStringLiteral("N"));
   parser.addOption(settingsOption);
   parser.addOption(dataOption);
+  parser.addOption(replayOption);
+  parser.addOption(replaySpeedOption);
   parser.process(*app);
+
+  double replaySpeed = 1.0;
+  if (parser.isSet(replaySpeedOption)) {
+    bool ok = false;
+    replaySpeed = parser.value(replaySpeedOption).toDouble(&ok);
+    if (!ok || !(replaySpeed > 0) || replaySpeed > 1000) {
+      qCritical("kestro: --replay-speed needs a number above 0 and up to 1000.");
+      return 2;
+    }
+  }
 
   std::optional<std::filesystem::path> explicitSettings;
   if (parser.isSet(settingsOption)) {
@@ -74,12 +96,22 @@ int main(int argc, char* argv[]) {
   kestro::SharedState& state = mainWindow.state();
   kestro::TMapForm chart(state, mainWindow.messages());
   mainWindow.attachChart(&chart);
+  kestro::SystemClock clock;
+  kestro::SystemSerialPortList serialPorts;
+  mainWindow.attachGps(std::make_unique<kestro::MainGps>(mainWindow, clock, serialPorts));
+  if (parser.isSet(replayOption)) {
+    mainWindow.gps()->UseReplay(parser.value(replayOption).toLocal8Bit().toStdString(),
+                                replaySpeed);
+  }
   kestro::TOptions options(mainWindow, settingsFile, dataFolder);
   kestro::TFuelForm report(state, mainWindow.legEditor(), mainWindow.messages(),
                            options.GPH->text());
   mainWindow.attachReport(&report);
   kestro::TApInfoForm airportInfo(state.airports, state.fbos, mainWindow.messages());
   mainWindow.attachAirportInfo(&airportInfo);
+  options.detectGps = [&mainWindow](const kestro::GpsAutoDetect::Progress& progress) {
+    return mainWindow.gps()->DetectPort(progress);
+  };
   // The first run opens the options once every window exists and before the main window
   // appears, so the pilot fills them in first.
   options.RunFirstRun();
@@ -87,6 +119,8 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   // The chart window sits under the main window, whose size is known once it is shown.
   chart.placeUnder(mainWindow.frameGeometry());
+  // A replay is started with the GPS window's button, so that window is there from the start.
+  if (parser.isSet(replayOption)) mainWindow.gps()->GPS1Click();
   const int result = QApplication::exec();
   return result;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/settings_apply.h"
+#include "app/ui/main_gps.h"
 #include "app/ui/options_window.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
@@ -82,14 +83,17 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
 
   GPSSimTimer = new QTimer(this);
   GPSSimTimer->setInterval(1000);
-  GPSWatchdogTimer = new QTimer(this);
-  GPSWatchdogTimer->setInterval(10000);
 
   // The layout fixes the window's size: the client area ends 10 pixels under the fuel read-out.
   move(1, 1);
 }
 
 TMain::~TMain() = default;
+
+void TMain::attachGps(std::unique_ptr<MainGps> gps) {
+  gps_ = std::move(gps);
+  if (gps_) gps_->SettingsApplied();
+}
 
 void TMain::setMessages(UserMessages* messages) {
   messages_ = messages;
@@ -172,7 +176,10 @@ void TMain::buildControls() {
   connect(RouteBtn, &QToolButton::clicked, this, &TMain::RouteBtnClick);
   connect(ConfigBtn, &QToolButton::clicked, this, &TMain::ConfigBtnClick);
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
-  // The navigation and GPS windows arrive later; until then their buttons do nothing.
+  connect(GPSBtn, &QToolButton::clicked, this, [this] {
+    if (gps_) gps_->GPS1Click();
+  });
+  // The navigation window arrives later; until then its button does nothing.
 }
 
 void TMain::buildMenus() {
@@ -302,6 +309,7 @@ void TMain::ComputeLeg(double lat1, double lon1, double lat2, double lon2) {
 }
 
 void TMain::SettingsApplied() {
+  if (gps_) gps_->SettingsApplied();
   if (report_ != nullptr && report_->plannerRunning()) {
     // The planner reads the settings it started with; the screen follows the new ones once it
     // has unwound (this call may come from inside its message processing).
@@ -371,6 +379,7 @@ void TMain::runReport(EnrouteReportMode mode) {
 void TMain::closeEvent(QCloseEvent* event) {
   // Night colours, the GPS port and the flight log join this sequence with their windows.
   if (report_ != nullptr && report_->plannerRunning()) report_->requestStop();
+  if (gps_) gps_->Close();
   QWidget::closeEvent(event);
 }
 

@@ -19,6 +19,7 @@ namespace kestro {
 class TOptions;
 class TMapForm;
 class TApInfoForm;
+class MainGps;
 
 // The main (route) window: the toolbar of glyph buttons, the FROM and TO fields and the leg
 // read-outs. It owns the program-wide state for the whole run; the other windows are attached to
@@ -36,6 +37,10 @@ class TMain : public QWidget {
   void setMessages(UserMessages* messages);
 
   void attachOptions(TOptions* options) { options_ = options; }
+  [[nodiscard]] TOptions* options() const noexcept { return options_; }
+  // The GPS with its window; the GPS button shows and hides that window.
+  void attachGps(std::unique_ptr<MainGps> gps);
+  [[nodiscard]] MainGps* gps() const noexcept { return gps_.get(); }
   void attachReport(TFuelForm* report);
   // The chart window: MapBtn shows and hides it, the "Map" buttons show FROM and TO on it.
   void attachChart(TMapForm* chart);
@@ -78,7 +83,6 @@ class TMain : public QWidget {
   QLabel* TimeLabel = nullptr;
   QLabel* FuelLabel = nullptr;
   QTimer* GPSSimTimer = nullptr;
-  QTimer* GPSWatchdogTimer = nullptr;
   QMenu* ConfigMenu = nullptr;
   QMenu* ConfigMapMenu = nullptr;
 
@@ -109,6 +113,7 @@ class TMain : public QWidget {
   TFuelForm* report_ = nullptr;
   TMapForm* chart_ = nullptr;
   TApInfoForm* airportInfo_ = nullptr;
+  std::unique_ptr<MainGps> gps_;
   bool usesMapMenu_ = false;
 };
 

@@ -133,6 +133,7 @@ void TOptions::buildControls() {
   AutoGPSBtn = new QPushButton(QStringLiteral("..."), this);
   AutoGPSBtn->setObjectName(QStringLiteral("AutoGPSBtn"));
   AutoGPSBtn->setFixedWidth(28);
+  AutoGPSBtn->setToolTip(QStringLiteral("Auto Detect GPS"));
   addRow("GPS Com Port", GPSComPort, AutoGPSBtn);
   GPSBaudRate = numberEdit(kBaudRange, defaults.GPSBaudRate);
   addRow("GPS Baud", GPSBaudRate);
@@ -161,9 +162,25 @@ void TOptions::buildControls() {
 
   // The auto-detection panel lies below the OK button, out of sight until a search runs.
   AutoGPSPanel = new QFrame(this);
+  AutoGPSPanel->setObjectName(QStringLiteral("GPSPanel"));
   AutoGPSPanel->setFrameShape(QFrame::StyledPanel);
   auto* panelLayout = new QVBoxLayout(AutoGPSPanel);
-  panelLayout->addWidget(new QLabel(QStringLiteral("Looking for GPS..."), AutoGPSPanel));
+  auto* title = new QLabel(QStringLiteral("Looking for GPS..."), AutoGPSPanel);
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  panelLayout->addWidget(title);
+  auto* advice = new QLabel(QStringLiteral("Please ensure GPS is ON, working and not being used "
+                                           "by another application."),
+                            AutoGPSPanel);
+  advice->setWordWrap(true);
+  panelLayout->addWidget(advice);
+  AutoGPSLabel = new QLabel(AutoGPSPanel);
+  AutoGPSLabel->setObjectName(QStringLiteral("AutoGPSLabel"));
+  panelLayout->addWidget(AutoGPSLabel);
+  AutoGPSStopBtn = new QPushButton(QStringLiteral("Cancel"), AutoGPSPanel);
+  AutoGPSStopBtn->setObjectName(QStringLiteral("AutoGPSStopBtn"));
+  panelLayout->addWidget(AutoGPSStopBtn, 0, Qt::AlignRight);
   AutoGPSPanel->setVisible(false);
 
   auto* column = new QVBoxLayout(this);
@@ -173,6 +190,31 @@ void TOptions::buildControls() {
 
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(BrowseBtn, &QPushButton::clicked, this, &TOptions::BrowseBtnClick);
+  connect(AutoGPSBtn, &QPushButton::clicked, this, &TOptions::AutoGPSBtnClick);
+  connect(AutoGPSStopBtn, &QPushButton::clicked, this, &TOptions::AutoGPSStopBtnClick);
+}
+
+void TOptions::AutoGPSBtnClick() {
+  if (!detectGps) return;
+  AutoGPSStopBtn->setEnabled(true);
+  AutoGPSLabel->clear();
+  AutoGPSPanel->show();
+  OKBtn->setEnabled(false);
+  GpsAutoDetect::Progress progress;
+  progress.trying = [this](const std::string& text) { AutoGPSLabel->setText(FromLatin(text)); };
+  progress.cancelled = [this] { return !AutoGPSStopBtn->isEnabled(); };
+  const std::optional<std::string> found = detectGps(progress);
+  if (!found) {
+    main_.messages().Information("GPS not found on this system");
+  } else if (!found->empty()) {
+    GPSComPort->setText(FromLatin(*found));
+  }
+  OKBtn->setEnabled(true);
+  AutoGPSPanel->hide();
+}
+
+void TOptions::AutoGPSStopBtnClick() {
+  AutoGPSStopBtn->setEnabled(false);
 }
 
 QLineEdit* TOptions::numberEdit(const OptionRange& range, const std::string& text) {
@@ -224,6 +266,9 @@ void TOptions::ApplySettings() {
     const std::string shown =
         kestro::ApplySettings(main_.state(), texts(), &main_.messages(), dataOverride_);
     DataPath->setText(FromLatin(shown));
+    AppliedSettings& applied = main_.state().settings;
+    applied.ShiftTime = ShiftTime->value();
+    applied.ShowLatLon = ShowLatLon->isChecked();
   } catch (const std::exception& failure) {
     main_.messages().Error(failure.what());
   }

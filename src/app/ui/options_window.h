@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 
 #include "app/settings_apply.h"
 #include "app/widgets/upper_case_edit.h"
+#include "gps/ui/gps_auto_detect.h"
 
 namespace kestro {
 
@@ -80,7 +83,18 @@ class TOptions : public QDialog {
   QSpinBox* ShiftTime = nullptr;
   QComboBox* NightColor = nullptr;
   QPushButton* OKBtn = nullptr;
-  QFrame* AutoGPSPanel = nullptr;
+  QFrame* AutoGPSPanel = nullptr;  // GPSPanel: the auto-detection's progress
+  QLabel* AutoGPSLabel = nullptr;
+  QPushButton* AutoGPSStopBtn = nullptr;
+
+  // The "..." button beside GPSComPort: looks for the receiver and writes where it answered
+  // into GPSComPort (it takes effect with OK). The cancel button only disables itself; the search
+  // notices before the next port.
+  void AutoGPSBtnClick();
+  void AutoGPSStopBtnClick();
+  // The search itself, which the main window's GPS gives: the port text found, nothing when no
+  // port answered, or an empty text when no search could run (and the user has been told why).
+  std::function<std::optional<std::string>(const GpsAutoDetect::Progress&)> detectGps;
 
  protected:
   void done(int result) override;
