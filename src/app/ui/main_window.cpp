@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/settings_apply.h"
+#include "app/ui/chart_follow_adapter.h"
 #include "app/ui/main_gps.h"
 #include "app/ui/options_window.h"
 #include "charts/ui/map_form.h"
@@ -93,6 +94,7 @@ TMain::~TMain() = default;
 void TMain::attachGps(std::unique_ptr<MainGps> gps) {
   gps_ = std::move(gps);
   if (gps_) gps_->SettingsApplied();
+  if (gps_ && chartFollower_) gps_->setChart(chartFollower_.get());
 }
 
 void TMain::setMessages(UserMessages* messages) {
@@ -225,7 +227,12 @@ void TMain::attachChart(TMapForm* chart) {
   links.setTo = [this](const QString& text) { setToText(text); };
   links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
   links.mainFrame = [this] { return frameGeometry(); };
+  links.fixesFromGPS = [this] {
+    return GPSSimTimer->isActive() || (gps_ && gps_->gps().ComOpen());
+  };
   chart_->setLinks(std::move(links));
+  chartFollower_ = std::make_unique<MapFormFollower>(*chart_);
+  if (gps_) gps_->setChart(chartFollower_.get());
   connect(MapBtn, &QToolButton::clicked, this,
           [this] { chart_->setVisible(!chart_->isVisible()); });
   connect(DepMapBtn, &QPushButton::clicked, this,

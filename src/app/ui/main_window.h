@@ -19,6 +19,7 @@ namespace kestro {
 class TOptions;
 class TMapForm;
 class TApInfoForm;
+class MapFormFollower;
 class MainGps;
 
 // The main (route) window: the toolbar of glyph buttons, the FROM and TO fields and the leg
@@ -112,6 +113,7 @@ class TMain : public QWidget {
   TOptions* options_ = nullptr;
   TFuelForm* report_ = nullptr;
   TMapForm* chart_ = nullptr;
+  std::unique_ptr<MapFormFollower> chartFollower_;
   TApInfoForm* airportInfo_ = nullptr;
   std::unique_ptr<MainGps> gps_;
   bool usesMapMenu_ = false;
