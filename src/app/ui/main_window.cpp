@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,6 +11,7 @@
 #include "app/ui/chart_follow_adapter.h"
 #include "app/ui/main_gps.h"
 #include "app/ui/options_window.h"
+#include "app/widgets/throttled_pump.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
 #include "planning/leg.h"
@@ -65,14 +65,8 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/icons/kestro.svg")));
   ownMessages_ = std::make_unique<QtMessages>(this);
   setMessages(ownMessages_.get());
-  // The box queries offer to let window messages run after every candidate airport, tens of
-  // thousands of times in a long report. One idle call costs a few microseconds, more than the
-  // candidate itself, so messages run at most every 5 ms: the window stays just as responsive.
-  state_.airports.pumpEvents = [clock = std::make_shared<QElapsedTimer>()] {
-    if (clock->isValid() && clock->elapsed() < 5) return;
-    QCoreApplication::processEvents();
-    clock->start();
-  };
+  // The box queries let window messages run while they work.
+  state_.airports.pumpEvents = ThrottledEventPump();
 
   buildControls();
   buildMenus();

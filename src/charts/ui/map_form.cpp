@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include <memory>
 
 #include "app/widgets/qt_messages.h"
+#include "app/widgets/throttled_pump.h"
 #include "charts/chart_catalogue.h"
 #include "charts/chart_file.h"
 #include "charts/chart_window_loader.h"
@@ -72,16 +72,6 @@ QLabel* StatusField(QWidget* parent, const char* name, int minimumWidth) {
 
 int TagOf(const QToolButton* button) {
   return button->property("tag").toInt();
-}
-
-// Window messages run at most every few milliseconds while a chart loads: often enough for the
-// window to stay responsive, rarely enough not to slow the reader down.
-EventPump ThrottledPump() {
-  return [clock = std::make_shared<QElapsedTimer>()] {
-    if (clock->isValid() && clock->elapsed() < 5) return;
-    QCoreApplication::processEvents();
-    clock->start();
-  };
 }
 
 }  // namespace
@@ -408,7 +398,7 @@ void TMapForm::redrawOnce() {
   const ScreenGeometry view = screen();
   try {
     LoadChartWindow(chart, view.height, view.width, CentreX, CentreY, ZoomFactor, folder,
-                    &messages_, ThrottledPump());
+                    &messages_, ThrottledEventPump());
   } catch (const DataError&) {
     messages_.Information("Image is hosed");
   }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <filesystem>
@@ -10,11 +13,13 @@
 
 #include "app/ui/options_window.h"
 #include "app/ui/window_fixture.h"
+#include "app/widgets/qt_messages.h"
 #include "charts/chart_view.h"
 #include "charts/chart_window_loader.h"
 #include "charts/georeference.h"
 #include "data/fbo_file.h"
 #include "geo/geodesy.h"
+#include "planning/ui/fuel_form.h"
 #include "support/sample_copy.h"
 
 namespace kestro {
@@ -269,6 +274,38 @@ TEST_F(MapFormTest, MainWindowButtonsShowTheChartAtFromAndTo) {
   EXPECT_TRUE(chart_->isVisible());
   EXPECT_EQ(Chart().FileName, "St Louis TAC 88");
   EXPECT_NEAR(chart_->CentreLat, main_.state().leg.FromLat, 1e-9);
+}
+
+TEST_F(MapFormTest, ReportDoubleClickShowsTheListedAirport) {
+  TFuelForm report(main_.state(), main_.legEditor(), main_.messages(), options_->GPH->text());
+  main_.attachReport(&report);
+  main_.setFromText("SUS");
+  main_.setToText("IND");
+  main_.FuelBtn->click();
+  ASSERT_GT(report.FuelList->count(), 0);
+  report.FuelList->setCurrentRow(0);
+  chart_->hide();
+  QTest::keyClick(report.FuelList, Qt::Key_Return);
+  EXPECT_TRUE(chart_->isVisible());
+  EXPECT_FALSE(Chart().FileName.empty());
+  chart_->MapImageMouseMove(PointOf(chart_->CentreLat, chart_->CentreLon));
+  EXPECT_EQ(FromLatin(chart_->HoverId), report.selectedIdentifier());
+}
+
+TEST_F(MapFormTest, MaximiseAlternatesBelowTheMainWindowAndTheWholeScreen) {
+  const QRect normal = chart_->geometry();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int mainBottom = main_.frameGeometry().top() + main_.frameGeometry().height();
+  chart_->MaxMinBtn->click();
+  EXPECT_EQ(chart_->geometry().top(), mainBottom);
+  EXPECT_EQ(chart_->geometry().width(), screen.width() - 1);
+  chart_->MaxMinBtn->click();
+  EXPECT_EQ(chart_->geometry(), normal);
+  chart_->MaxMinBtn->click();
+  EXPECT_EQ(chart_->geometry().top(), screen.top());
+  EXPECT_EQ(chart_->geometry().height(), screen.height());
+  chart_->MaxMinBtn->click();
+  EXPECT_EQ(chart_->geometry(), normal);
 }
 
 TEST_F(MapFormTest, MarksStayUntilTheNextRedrawAndDashboardModeMirrors) {
