@@ -2,27 +2,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstring>
+
+#include "charts/ui/chart_qimage.h"
 
 namespace kestro {
 
 QImage PictureOf(const ChartImage& image, bool mirrored) {
-  if (image.width <= 0 || image.height <= 0) return {};
-  QImage indexed(image.width, image.height, QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  colours.reserve(static_cast<qsizetype>(image.palette.size()));
-  for (const PaletteEntry& entry : image.palette) {
-    colours.push_back(qRgb(entry.red, entry.green, entry.blue));
-  }
-  indexed.setColorTable(colours);
-  for (std::int32_t y = 0; y < image.height; ++y) {
-    const std::int32_t source = mirrored ? image.height - 1 - y : y;
-    std::memcpy(indexed.scanLine(y),
-                image.pixels.data() +
-                    static_cast<std::size_t>(source) * static_cast<std::size_t>(image.width),
-                static_cast<std::size_t>(image.width));
-  }
-  return indexed.convertToFormat(QImage::Format_RGB32);
+  return IndexedImageOf(image, mirrored).convertToFormat(QImage::Format_RGB32);
 }
 
 ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent) {

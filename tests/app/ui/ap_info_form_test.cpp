@@ -15,13 +15,10 @@
 namespace kestro {
 namespace {
 
-class ApInfoFormTest : public testing::WindowTest {
+class ApInfoFormTest : public testing::SampleFolderWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    testing::CopySampleData(folder_ / "data");
-    WriteSettings("", (folder_ / "data").string() + "/");
-    options_ = std::make_unique<TOptions>(main_, settings_);
+    SampleFolderWindowTest::SetUp();
     info_ = std::make_unique<TApInfoForm>(main_.state().airports, main_.state().fbos, messages_);
     main_.attachAirportInfo(info_.get());
   }
@@ -36,7 +33,6 @@ class ApInfoFormTest : public testing::WindowTest {
     emit list->itemClicked(list->item(row));
   }
 
-  std::unique_ptr<TOptions> options_;
   std::unique_ptr<TApInfoForm> info_;
 };
 

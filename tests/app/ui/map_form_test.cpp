@@ -30,14 +30,10 @@ namespace fs = std::filesystem;
 constexpr double kSusLat = 38.6621;
 constexpr double kSusLon = -90.6520;
 
-class MapFormTest : public testing::WindowTest {
+class MapFormTest : public testing::SampleFolderWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    testing::CopySampleData(folder_ / "data");
-    WriteSettings("", (folder_ / "data").string() + "/");
-    options_ = std::make_unique<TOptions>(main_, settings_);
-    ASSERT_FALSE(main_.state().airports.NameIndex.empty());
+    SampleFolderWindowTest::SetUp();
     chart_ = std::make_unique<TMapForm>(main_.state(), messages_);
     main_.attachChart(chart_.get());
     chart_->resize(900, 700);
@@ -53,7 +49,6 @@ class MapFormTest : public testing::WindowTest {
 
   const RasterMap& Chart() { return main_.state().chart.CurrentChart; }
 
-  std::unique_ptr<TOptions> options_;
   std::unique_ptr<TMapForm> chart_;
 };
 

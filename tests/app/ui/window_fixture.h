@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/ui/main_window.h"
+#include "app/ui/options_window.h"
 #include "support/recording_messages.h"
+#include "support/sample_copy.h"
 #include "support/temp_folder.h"
 
 namespace kestro::testing {
@@ -30,6 +33,21 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path settings_ = temp_ / "Kestro.ini";
   RecordingMessages messages_;
   TMain main_;
+};
+
+// A main window with its options applied on a copy of the sample data folder that the test may
+// change (chart files are written when a chart is shown).
+class SampleFolderWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    CopySampleData(folder_ / "data");
+    WriteSettings("", (folder_ / "data").string() + "/");
+    options_ = std::make_unique<TOptions>(main_, settings_);
+    ASSERT_FALSE(main_.state().airports.NameIndex.empty());
+  }
+
+  std::unique_ptr<TOptions> options_;
 };
 
 }  // namespace kestro::testing
