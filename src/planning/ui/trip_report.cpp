@@ -79,6 +79,17 @@ void FillTripPanel(report::Band& detail, const TripPanel& panel) {
   detail[kPageLabel].text = FromLatin(panel.pageLabel);
 }
 
+report::BeforeGenerate TripReportPanels(ChartContext& charts, const TripLeg& leg,
+                                        const TripSegments& segments) {
+  // The picture is read upright and turned onto the element: its width is the element's height.
+  const report::Box box = TripReportLayout().detail[kImage].box;
+  const int width = report::ScreenPixels(box.height);
+  const int height = report::ScreenPixels(box.width);
+  return [&charts, &leg, segments, width, height](int panel, report::Band& detail) {
+    FillTripPanel(detail, MakeTripPanel(charts, leg, segments, panel, width, height));
+  };
+}
+
 report::PrintOutcome PrintTripReport(const TripLeg& leg, ChartContext& charts,
                                      ChartPrintGuard& guard, report::ReportTarget& target,
                                      UserMessages& messages) {
@@ -89,19 +100,13 @@ report::PrintOutcome PrintTripReport(const TripLeg& leg, ChartContext& charts,
   const ChartViewState saved = guard.View();
   const TripSegments segments = CutIntoSegments(leg.distanceNM);
   const report::ReportLayout layout = TripReportLayout();
-  // The picture is read upright and turned onto the element: its width is the element's height.
-  const report::Box box = layout.detail.elements.front().box;
-  const int width = report::ScreenPixels(box.height);
-  const int height = report::ScreenPixels(box.width);
 
   report::PrintOutcome outcome;
   {
     const PrintingScope printing(guard);
     try {
-      outcome = report::PrintReport(
-          target, layout, segments.PanelCount(), [&](int panel, report::Band& detail) {
-            FillTripPanel(detail, MakeTripPanel(charts, leg, segments, panel, width, height));
-          });
+      outcome = report::PrintReport(target, layout, segments.PanelCount(),
+                                    TripReportPanels(charts, leg, segments));
     } catch (const std::exception& failure) {
       outcome = {report::PrintResult::Failed, FromLatin(failure.what())};
     }

@@ -31,6 +31,11 @@ namespace kestro {
 // Fills the detail band with a panel (ppDetailBand1BeforeGenerate's printing part).
 void FillTripPanel(report::Band& detail, const TripPanel& panel);
 
+// The report's just-in-time data: panel k made (MakeTripPanel, reading its chart) and filled into
+// the detail band as it is generated. The picture's size comes from ppImage1.
+[[nodiscard]] report::BeforeGenerate TripReportPanels(ChartContext& charts, const TripLeg& leg,
+                                                      const TripSegments& segments);
+
 // Print1Click: refuses a leg it cannot print (a cruise speed of 0) with a warning; otherwise asks
 // the target for a device and prints one panel per segment boundary. While the panels read
 // charts the guard keeps everything else off the chart; afterwards the chart window's view is
