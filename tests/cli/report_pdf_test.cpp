@@ -13,7 +13,7 @@
 namespace kestro::cli {
 namespace {
 
-const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample";
+constexpr const char* kSample = KESTRO_SOURCE_DIR "/data/sample";
 
 // The standard output of a shell command.
 std::string Output(const std::string& command) {
@@ -71,8 +71,8 @@ TEST_F(ReportPdfTest, TripWritesTwoPanelsAPageAlongTheLegAcrossTwoCharts) {
 }
 
 TEST_F(ReportPdfTest, TripRefusesACruiseSpeedOfZeroAndWritesNothing) {
-  temp_.Write("Kestro.ini",
-              "[Options]\r\nDataPath=" + kSample + "/\r\nSpeed=0\r\nGPH=9\r\nFOB=48\r\n");
+  temp_.Write("Kestro.ini", std::string("[Options]\r\nDataPath=") + kSample +
+                                "/\r\nSpeed=0\r\nGPH=9\r\nFOB=48\r\n");
   const auto pdf = temp_ / "trip.pdf";
   const testing::CliRun run = testing::RunCliCommand(
       {"trip", "COU", "TBN", "--settings", (temp_ / "Kestro.ini").string(), "--pdf", pdf.string()});

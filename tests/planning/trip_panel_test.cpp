@@ -13,7 +13,6 @@
 namespace kestro {
 namespace {
 
-const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample/";
 // The picture of ppImage1 before it is turned: 432 x 665 screen pixels.
 constexpr std::int32_t kWidth = 432;
 constexpr std::int32_t kHeight = 665;
@@ -40,7 +39,8 @@ class TripPanelTest : public ::testing::Test {
   ChartFileModel model_;
   AirportDatabase airports_;
   FBOPriceFile fbos_;
-  ChartContext charts_{chart_, model_, airports_, fbos_, kSample, nullptr, {}, {}};
+  std::string sample_ = std::string(KESTRO_SOURCE_DIR) + "/data/sample/";
+  ChartContext charts_{chart_, model_, airports_, fbos_, sample_, nullptr, {}, {}};
 };
 
 // 10 NM on the sample sectionals (0.004 pixels per metre) at zoom 2.

@@ -50,8 +50,10 @@ enum class ElementKind { Image, Label };
 // angle 270 is turned so that it reads from top to bottom, the tops of its letters towards the
 // box's right edge. A fixed-size label is cut at its box; any other grows with its text up to the
 // end of its band (turned) or the right margin (upright), its font made smaller where the text
-// would run further, so no label runs into the next band or off the paper. Images are stretched
-// into their box with their aspect ratio kept, placed at its upper-left corner or centred in it.
+// would run further, so no label runs into the next band or off the paper. An opaque label
+// whitens the paper under its text first, for captions that lie over a picture. Images are
+// stretched into their box with their aspect ratio kept, placed at its upper-left corner or centred
+// in it.
 struct Element {
   QString name;
   ElementKind kind = ElementKind::Label;
@@ -60,6 +62,7 @@ struct Element {
   LabelFont font;
   int angle = 0;  // 0 or 270
   bool fixedSize = false;
+  bool opaque = false;
   Length growLimit = 0;  // set when placed on a page: how far a growing label may run
   QImage image;
   bool centred = false;

@@ -84,11 +84,18 @@ void ReportPainter::PaintLabel(const Element& label) {
     // Turned a quarter clockwise: the text runs down the box, its tops against the right edge.
     painter_.translate(rect.right(), rect.top());
     painter_.rotate(90);
-    painter_.drawText(QRectF(0, 0, rect.height(), rect.width()), flags, label.text);
+    DrawText(QRectF(0, 0, rect.height(), rect.width()), flags, label);
   } else {
-    painter_.drawText(rect, flags, label.text);
+    DrawText(rect, flags, label);
   }
   painter_.restore();
+}
+
+void ReportPainter::DrawText(const QRectF& rect, int flags, const Element& label) {
+  if (label.opaque) {
+    painter_.fillRect(painter_.boundingRect(rect, flags, label.text), Qt::white);
+  }
+  painter_.drawText(rect, flags, label.text);
 }
 
 void ReportPainter::PaintImage(const Element& image) {

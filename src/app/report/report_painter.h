@@ -23,6 +23,7 @@ class ReportPainter {
  private:
   [[nodiscard]] QRectF DeviceRect(const Box& box) const;
   void PaintLabel(const Element& label);
+  void DrawText(const QRectF& rect, int flags, const Element& label);
   void PaintImage(const Element& image);
 
   QPainter painter_;

@@ -13,6 +13,8 @@ report::Element DateLabel(const QString& name, report::Box box, int angle) {
   label.box = box;
   label.font = {QStringLiteral("Arial"), 12, false, false};
   label.angle = angle;
+  // The turned caption lies over the picture's edge; it stays readable over the chart.
+  label.opaque = true;
   return label;
 }
 
@@ -53,7 +55,7 @@ report::PrintOutcome PrintChartPage(const RasterMap& chart, bool mirrored,
     return {report::PrintResult::Refused, FromLatin(problem)};
   }
   const report::ReportLayout layout = ChartPageLayout(chart, mirrored);
-  const report::PrintOutcome outcome = report::PrintReport(target, layout, 1, {});
+  report::PrintOutcome outcome = report::PrintReport(target, layout, 1, {});
   if (outcome.result == report::PrintResult::Failed) messages.Error(ToLatin(outcome.message));
   return outcome;
 }

@@ -9,13 +9,13 @@
 namespace kestro {
 namespace {
 
-const QString kImage = QStringLiteral("ppImage1");
-const QString kMinutes = QStringLiteral("ppMinutesLabel");
-const QString kPageLabel = QStringLiteral("PageLabel");
+constexpr const char* kImage = "ppImage1";
+constexpr const char* kMinutes = "ppMinutesLabel";
+constexpr const char* kPageLabel = "PageLabel";
 
-report::Element TurnedLabel(const QString& name, report::Box box, report::LabelFont font) {
+report::Element TurnedLabel(const char* name, report::Box box, report::LabelFont font) {
   report::Element label;
-  label.name = name;
+  label.name = QString::fromLatin1(name);
   label.box = box;
   label.font = std::move(font);
   label.angle = 270;
@@ -31,7 +31,7 @@ report::ReportLayout TripReportLayout() {
   // Two panels a page.
   layout.detail.height = 129540;
   report::Element image;
-  image.name = kImage;
+  image.name = QString::fromLatin1(kImage);
   image.kind = report::ElementKind::Image;
   image.box = {14817, 4498, 175948, 114300};
   layout.detail.elements.push_back(image);
