@@ -10,6 +10,7 @@
 
 #include "app/report/report_output.h"
 #include "app/shared_state.h"
+#include "app/ui/chart_window_print_guard.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
 #include "planning/enroute_report.h"
@@ -57,14 +58,17 @@ class TMain : public QWidget {
   // What the report window may do to FROM and TO.
   [[nodiscard]] LegEditor legEditor();
 
-  // The chart window's side of printing the trip report; until one is attached the report keeps
-  // the chart on show by itself.
+  // The chart window's side of printing the trip report. attachChart attaches one that works
+  // through the chart window's controls; a guard of the chart window's own replaces it here.
+  // Without a chart window the report keeps the chart on show by itself.
   void attachChartPrintGuard(ChartPrintGuard* guard) { chartPrintGuard_ = guard; }
   // Tests print to a target of their own instead of the print dialog.
   void setPrintTarget(report::ReportTarget* target) { printTarget_ = target; }
 
   // "Print the Route": the trip report of the leg.
   void Print1Click();
+  // The chart window's Print button: the chart page of the chart on show.
+  void PrintChartPage();
 
   // Sets a field's text in upper case, which resolves that end of the leg.
   void setFromText(const QString& text);
@@ -130,6 +134,7 @@ class TMain : public QWidget {
   bool usesMapMenu_ = false;
   ChartPrintGuard* chartPrintGuard_ = nullptr;
   std::unique_ptr<WindowlessPrintGuard> ownPrintGuard_;
+  std::unique_ptr<ChartWindowPrintGuard> chartWindowGuard_;
   report::ReportTarget* printTarget_ = nullptr;
 };
 
