@@ -48,12 +48,14 @@ class PrintingScope {
 };
 
 // The guard where no chart window takes part: the command line (window is null), or the main
-// window before a chart window is attached. It disables the window while printing and restores
-// the chart on show by opening its chart file again; there is no centre to put back.
+// window without a chart window. It disables the window while printing and restores the chart on
+// show by applying its chart file again into the chart file texts; there is no centre to put
+// back.
 class WindowlessPrintGuard final : public ChartPrintGuard {
  public:
-  WindowlessPrintGuard(RasterMap& chart, const std::string& dataFolder, QWidget* window = nullptr)
-      : chart_(chart), dataFolder_(dataFolder), window_(window) {}
+  WindowlessPrintGuard(RasterMap& chart, ChartFileModel& model, const std::string& dataFolder,
+                       QWidget* window = nullptr)
+      : chart_(chart), model_(model), dataFolder_(dataFolder), window_(window) {}
   void Begin() override;
   void End() override;
   [[nodiscard]] ChartViewState View() const override;
@@ -62,9 +64,9 @@ class WindowlessPrintGuard final : public ChartPrintGuard {
 
  private:
   RasterMap& chart_;
+  ChartFileModel& model_;
   const std::string& dataFolder_;
   QPointer<QWidget> window_;
-  ChartFileModel model_;
   bool wasEnabled_ = true;
 };
 

@@ -20,7 +20,7 @@ report::Element DateLabel(const QString& name, report::Box box, int angle) {
 
 }  // namespace
 
-report::ReportLayout ChartPageLayout(const RasterMap& chart, bool mirrored) {
+report::ReportLayout ChartPageLayout(const RasterMap& chart) {
   report::ReportLayout layout;
   layout.header.height = 2540;
   layout.footer.height = 2540;
@@ -34,8 +34,7 @@ report::ReportLayout ChartPageLayout(const RasterMap& chart, bool mirrored) {
       DateLabel(QStringLiteral("lDateLabel"), {190236, 1058, 4763, 20373}, 270);
 
   const QString caption = FromLatin(chart.FileName + " - " + FormatMonthDayYear(chart.ChartDate));
-  QImage picture = ChartPictureInColour(chart.Bitmap);
-  if (mirrored) picture = picture.mirrored(false, true);
+  const QImage picture = ChartPictureInColour(chart.Bitmap);
   if (picture.width() > picture.height()) {
     turned.text = caption;
     image.image = RotateBitmapClockwise(picture);
@@ -47,23 +46,23 @@ report::ReportLayout ChartPageLayout(const RasterMap& chart, bool mirrored) {
   return layout;
 }
 
-report::PrintOutcome PrintChartPage(const RasterMap& chart, bool mirrored,
-                                    report::ReportTarget& target, UserMessages& messages) {
+report::PrintOutcome PrintChartPage(const RasterMap& chart, report::ReportTarget& target,
+                                    UserMessages& messages) {
   if (chart.Bitmap.width <= 0 || chart.Bitmap.height <= 0) {
     const std::string problem = "There is no chart picture to print.";
     messages.Warning(problem);
     return {report::PrintResult::Refused, FromLatin(problem)};
   }
-  const report::ReportLayout layout = ChartPageLayout(chart, mirrored);
+  const report::ReportLayout layout = ChartPageLayout(chart);
   report::PrintOutcome outcome = report::PrintReport(target, layout, 1, {});
   if (outcome.result == report::PrintResult::Failed) messages.Error(ToLatin(outcome.message));
   return outcome;
 }
 
 report::PrintOutcome PrintChartPageWithDialog(QWidget* parent, const RasterMap& chart,
-                                              bool mirrored, UserMessages& messages) {
+                                              UserMessages& messages) {
   report::PrintDialogTarget dialog(parent);
-  return PrintChartPage(chart, mirrored, dialog, messages);
+  return PrintChartPage(chart, dialog, messages);
 }
 
 }  // namespace kestro

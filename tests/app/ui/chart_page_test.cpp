@@ -24,7 +24,7 @@ RasterMap ChartWithPicture(int width, int height) {
 }
 
 TEST(ChartPageTest, AWidePictureIsTurnedWithItsCaptionAlongTheRightEdge) {
-  report::ReportLayout layout = ChartPageLayout(ChartWithPicture(1281, 1001), false);
+  report::ReportLayout layout = ChartPageLayout(ChartWithPicture(1281, 1001));
   const report::Element& image = layout.detail["ppImage2"];
   EXPECT_EQ(image.image.size(), QSize(1001, 1281));
   // The top edge became the right edge.
@@ -36,20 +36,12 @@ TEST(ChartPageTest, AWidePictureIsTurnedWithItsCaptionAlongTheRightEdge) {
 
 TEST(ChartPageTest, ATallOrSquarePictureStaysUprightWithItsCaptionAtTheTopLeft) {
   for (const QSize size : {QSize(600, 900), QSize(700, 700)}) {
-    report::ReportLayout layout =
-        ChartPageLayout(ChartWithPicture(size.width(), size.height()), false);
+    report::ReportLayout layout = ChartPageLayout(ChartWithPicture(size.width(), size.height()));
     EXPECT_EQ(layout.detail["ppImage2"].image.size(), size);
     EXPECT_EQ(layout.detail["ppImage2"].image.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(layout.detail["pDateLabel"].text, "St Louis 102 North - 11/26/2026");
     EXPECT_EQ(layout.detail["lDateLabel"].text, "");
   }
-}
-
-TEST(ChartPageTest, ADashboardMirroredPictureIsPrintedTheRightWayUp) {
-  // Dashboard mode has turned the display bitmap upside down: its true top is the blue row.
-  report::ReportLayout layout = ChartPageLayout(ChartWithPicture(600, 900), true);
-  EXPECT_EQ(layout.detail["ppImage2"].image.pixel(0, 0), qRgb(0, 0, 255));
-  EXPECT_EQ(layout.detail["ppImage2"].image.pixel(0, 899), qRgb(255, 0, 0));
 }
 
 TEST(ChartPageTest, NoPictureIsRefusedBeforeTheDialog) {
@@ -63,7 +55,7 @@ TEST(ChartPageTest, NoPictureIsRefusedBeforeTheDialog) {
   } target;
   testing::RecordingMessages messages;
   const RasterMap empty;
-  EXPECT_EQ(PrintChartPage(empty, false, target, messages).result, report::PrintResult::Refused);
+  EXPECT_EQ(PrintChartPage(empty, target, messages).result, report::PrintResult::Refused);
   EXPECT_EQ(messages.texts("warning").size(), 1u);
 }
 

@@ -4,22 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QPdfWriter>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/report/report_painter.h"
 #include "app/ui/window_fixture.h"
 #include "planning/leg.h"
 #include "support/recording_messages.h"
+#include "support/scripted_report_target.h"
 #include "support/temp_folder.h"
 
 namespace kestro {
 namespace {
 
 using testing::kSampleData;
+using testing::ScriptedTarget;
 
 // The chart window's side of printing, recorded.
 class FakeChartWindow : public ChartPrintGuard {
@@ -37,28 +37,6 @@ class FakeChartWindow : public ChartPrintGuard {
   std::optional<ChartViewState> restored;
   std::vector<std::string> calls;
   ChartFileModel model;
-};
-
-// The print dialog: cancelled (no file), or a PDF file.
-class ScriptedTarget : public report::ReportTarget {
- public:
-  explicit ScriptedTarget(std::filesystem::path pdf = {}) : pdf_(std::move(pdf)) {}
-  QPagedPaintDevice* Open(const report::ReportLayout& layout) override {
-    ++opened;
-    if (onOpen) onOpen();
-    if (pdf_.empty()) return nullptr;
-    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(pdf_.string()));
-    report::SetUpPaper(*writer_, layout.paper);
-    return writer_.get();
-  }
-  [[nodiscard]] QString Describe() const override { return {}; }
-
-  int opened = 0;
-  std::function<void()> onOpen;
-
- private:
-  std::filesystem::path pdf_;
-  std::unique_ptr<QPdfWriter> writer_;
 };
 
 // COU to TBN: 64.6 NM south, from St Louis 102 North onto 102 South.

@@ -33,7 +33,7 @@ class PaintingApplication {
 bool WriteTripReportPdf(const TripLeg& leg, ChartContext& charts, const std::string& path,
                         UserMessages& messages) {
   const PaintingApplication application;
-  WindowlessPrintGuard guard(charts.chart.CurrentChart, charts.dataFolder);
+  WindowlessPrintGuard guard(charts.chart.CurrentChart, charts.model, charts.dataFolder);
   report::PdfFileTarget file(QString::fromStdString(path));
   return PrintTripReport(leg, charts, guard, file, messages).result == report::PrintResult::Printed;
 }
@@ -41,7 +41,7 @@ bool WriteTripReportPdf(const TripLeg& leg, ChartContext& charts, const std::str
 bool WriteChartPagePdf(const RasterMap& chart, const std::string& path, UserMessages& messages) {
   const PaintingApplication application;
   report::PdfFileTarget file(QString::fromStdString(path));
-  return PrintChartPage(chart, false, file, messages).result == report::PrintResult::Printed;
+  return PrintChartPage(chart, file, messages).result == report::PrintResult::Printed;
 }
 
 }  // namespace kestro::cli
