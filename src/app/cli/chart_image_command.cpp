@@ -3,21 +3,14 @@
 
 #include "app/cli/chart_setup.h"
 #include "app/cli/png/png_writer.h"
-#include "app/cli/stream_messages.h"
 #include "charts/chart_image_bmp.h"
-#include "charts/prepare_chart_image.h"
 #include "common/ascii_case.h"
-#include "common/data_error.h"
-#include "common/number_parse.h"
 
 namespace kestro::cli {
 namespace {
 
 constexpr std::string_view kCommand = "chart";
 constexpr OptionSpec kDiagramsOption{"--diagrams", "", "airport-diagram mode"};
-constexpr OptionSpec kZoomOption{"--zoom", "Z",
-                                 "chart pixels per screen pixel (default 1.416667, the window's)"};
-constexpr OptionSpec kSizeOption{"--size", "WxH", "picture size in screen pixels (1280x1000)"};
 constexpr OptionSpec kOutOption{"--out", "FILE", "write the picture as .bmp (8-bit) or .png"};
 constexpr std::array kOptions{kSettingsOption, kDataOption, kDiagramsOption,
                               kZoomOption,     kSizeOption, kOutOption};
@@ -26,27 +19,6 @@ constexpr std::string_view kDescription =
     "screen pixels centred on it and prints \"chart<TAB>NAME\" and \"pixel<TAB>X<TAB>Y\" (the\n"
     "centre pixel). With --out it writes the picture, (W + 1) x (H + 1) as the reader makes it.\n"
     "Exit status 1 when no chart covers the position.\n";
-
-// The chart window's start: ZoomTrack in the middle of its eight steps.
-constexpr double kDefaultZoom = 1.0 + 2.5 / 6.0;
-constexpr std::int32_t kMaxPictureSide = 20000;
-
-struct PictureSize {
-  std::int32_t width = 1280;
-  std::int32_t height = 1000;
-};
-
-[[nodiscard]] std::optional<PictureSize> ParseSize(std::string_view text) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto width = ParseInt(text.substr(0, x));
-  const auto height = ParseInt(text.substr(x + 1));
-  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxPictureSide ||
-      *height > kMaxPictureSide) {
-    return std::nullopt;
-  }
-  return PictureSize{*width, *height};
-}
 
 [[nodiscard]] bool EndsWithFolded(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && SameTextFolded(text.substr(text.size() - end.size()), end);
@@ -72,57 +44,21 @@ int RunChartImageCommand(CliContext& context, std::span<const std::string> argum
     return *done;
   }
   const ParsedOptions& options = parsed.options;
-  if (options.Positional().size() != 2) return UsageError(context, kCommand, "give LAT LON");
-  const auto lat = ParseDouble(options.Positional()[0]);
-  const auto lon = ParseDouble(options.Positional()[1]);
-  if (!lat || !lon) return UsageError(context, kCommand, "LAT and LON must be numbers");
-  double zoom = kDefaultZoom;
-  if (auto text = options.Value(kZoomOption.name)) {
-    const auto value = ParseDouble(*text);
-    if (!value || !(*value > 0.01 && *value <= 100)) {
-      return UsageError(context, kCommand, "--zoom needs a number above 0.01 and up to 100");
-    }
-    zoom = *value;
-  }
-  PictureSize size;
-  if (auto text = options.Value(kSizeOption.name)) {
-    const auto value = ParseSize(*text);
-    if (!value) return UsageError(context, kCommand, "--size needs WxH, each 1 to 20000");
-    size = *value;
-  }
+  const auto picture = ParseChartPicture(context, kCommand, options);
+  if (!picture) return kExitUsage;
   const auto folder = ChartDataFolder(context, kCommand, options);
   if (!folder) return kExitUsage;
 
   ChartOnShow chart;
-  ChartFileModel model;
-  AirportDatabase noAirports;
-  const FBOPriceFile noPrices;
-  StreamMessages messages(context.err);
-  ChartContext charts{chart, model, noAirports, noPrices, *folder, &messages, {}, {}};
-  PreparedChart prepared;
-  try {
-    prepared = PrepareChartImage(charts, size.height, size.width, *lat, *lon, zoom,
-                                 options.Has(kDiagramsOption.name));
-  } catch (const DataError& failure) {
-    context.err << "kestro-cli " << kCommand << ": " << failure.what() << "\n";
-    return kExitFailed;
-  }
-  if (prepared.selection.result < 0) {
-    context.err << "kestro-cli " << kCommand << ": no chart covers " << options.Positional()[0]
-                << " " << options.Positional()[1] << "\n";
-    return kExitNotFound;
-  }
-  if (!prepared.selection.apply.whole) {
-    context.err << "kestro-cli " << kCommand << ": " << prepared.selection.apply.message << "\n";
-    return kExitFailed;
+  ChartPixel centre;
+  if (const int status = LoadChartPicture(context, kCommand, *folder, *picture,
+                                          options.Has(kDiagramsOption.name), chart, centre);
+      status != kExitSuccess) {
+    return status;
   }
   const RasterMap& current = chart.CurrentChart;
-  if (!prepared.centre) {
-    context.err << "kestro-cli " << kCommand << ": " << ChartConversionMessage(current) << "\n";
-    return kExitFailed;
-  }
   context.out << "chart\t" << current.FileName << "\n"
-              << "pixel\t" << prepared.centre->x << "\t" << prepared.centre->y << "\n";
+              << "pixel\t" << centre.x << "\t" << centre.y << "\n";
   if (!current.Loaded) {
     context.err << "kestro-cli " << kCommand << ": the image of " << current.FileName
                 << " failed to load\n";

@@ -48,5 +48,7 @@ int RunPixelCommand(CliContext& context, std::span<const std::string> arguments)
 int RunPositionCommand(CliContext& context, std::span<const std::string> arguments);
 int RunChartImageCommand(CliContext& context, std::span<const std::string> arguments);
 int RunNmeaCommand(CliContext& context, std::span<const std::string> arguments);
+int RunTripCommand(CliContext& context, std::span<const std::string> arguments);
+int RunChartPageCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

@@ -23,6 +23,9 @@ constexpr std::array kSubcommands{
     Subcommand{"position", "print the position of an image pixel on a chart", RunPositionCommand},
     Subcommand{"nmea", "print the GPS component's events for the bytes a receiver sends",
                RunNmeaCommand},
+    Subcommand{"trip", "write the trip report of the leg to a PDF file", RunTripCommand},
+    Subcommand{"chartpage", "write the chart page of the chart at a position to a PDF file",
+               RunChartPageCommand},
 };
 
 }  // namespace

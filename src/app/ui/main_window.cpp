@@ -16,6 +16,8 @@
 #include "data/ui/ap_info_form.h"
 #include "planning/leg.h"
 #include "planning/ui/fuel_form.h"
+#include "planning/ui/map_report.h"
+#include "planning/ui/trip_report.h"
 
 static void InitKestroIcons() {
   Q_INIT_RESOURCE(icons);
@@ -70,6 +72,8 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
 
   buildControls();
   buildMenus();
+  ownPrintGuard_ = std::make_unique<WindowlessPrintGuard>(
+      state_.chart.CurrentChart, state_.chartFile, state_.airports.DataFolder, this);
 
   // The empty TO field resolves once, which leaves the destination empty and the buttons that
   // follow the leg disabled.
@@ -171,6 +175,7 @@ void TMain::buildControls() {
   connect(FuelBtn, &QToolButton::clicked, this, &TMain::FuelBtnClick);
   connect(RouteBtn, &QToolButton::clicked, this, &TMain::RouteBtnClick);
   connect(ConfigBtn, &QToolButton::clicked, this, &TMain::ConfigBtnClick);
+  connect(PrintBtn, &QToolButton::clicked, this, &TMain::Print1Click);
   connect(ExitBtn, &QToolButton::clicked, this, &QWidget::close);
   connect(GPSBtn, &QToolButton::clicked, this, [this] {
     if (gps_) gps_->GPS1Click();
@@ -224,9 +229,12 @@ void TMain::attachChart(TMapForm* chart) {
   links.fixesFromGPS = [this] {
     return GPSSimTimer->isActive() || (gps_ && gps_->gps().ComOpen());
   };
+  links.print = [this] { PrintChartPage(); };
   chart_->setLinks(std::move(links));
   chartFollower_ = std::make_unique<MapFormFollower>(*chart_);
   if (gps_) gps_->setChart(chartFollower_.get());
+  chartWindowGuard_ = std::make_unique<ChartWindowPrintGuard>(*chart_, *this, state_);
+  chartPrintGuard_ = chartWindowGuard_.get();
   connect(MapBtn, &QToolButton::clicked, this,
           [this] { chart_->setVisible(!chart_->isVisible()); });
   connect(DepMapBtn, &QPushButton::clicked, this,
@@ -375,6 +383,30 @@ void TMain::runReport(EnrouteReportMode mode) {
     return;
   }
   report_->BuildEnrouteReport(mode);
+}
+
+void TMain::Print1Click() {
+  ChartPrintGuard& guard = chartPrintGuard_ != nullptr ? *chartPrintGuard_ : *ownPrintGuard_;
+  // No window messages run while the panels read charts: the guard keeps the chart to the report.
+  ChartContext charts{state_.chart,
+                      guard.ChartFileTexts(),
+                      state_.airports,
+                      state_.fbos,
+                      state_.airports.DataFolder,
+                      messages_,
+                      {},
+                      {}};
+  report::PrintDialogTarget dialog(this);
+  report::ReportTarget& target = printTarget_ != nullptr ? *printTarget_ : dialog;
+  const TripLeg leg = TripLegOf(state_.leg, state_.settings.CruiseSpeed, ToLatin(FromEdit->text()),
+                                ToLatin(ToEdit->text()));
+  (void)PrintTripReport(leg, charts, guard, target, *messages_);
+}
+
+void TMain::PrintChartPage() {
+  report::PrintDialogTarget dialog(chart_ != nullptr ? static_cast<QWidget*>(chart_) : this);
+  report::ReportTarget& target = printTarget_ != nullptr ? *printTarget_ : dialog;
+  (void)kestro::PrintChartPage(state_.chart.CurrentChart, target, *messages_);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

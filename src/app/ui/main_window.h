@@ -8,10 +8,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/report/report_output.h"
 #include "app/shared_state.h"
+#include "app/ui/chart_window_print_guard.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
 #include "planning/enroute_report.h"
+#include "planning/ui/chart_print_guard.h"
 #include "planning/ui/fuel_form.h"
 
 namespace kestro {
@@ -54,6 +57,18 @@ class TMain : public QWidget {
   [[nodiscard]] TFuelForm* report() const noexcept { return report_; }
   // What the report window may do to FROM and TO.
   [[nodiscard]] LegEditor legEditor();
+
+  // The chart window's side of printing the trip report. attachChart attaches one that works
+  // through the chart window's controls; a guard of the chart window's own replaces it here.
+  // Without a chart window the report keeps the chart on show by itself.
+  void attachChartPrintGuard(ChartPrintGuard* guard) { chartPrintGuard_ = guard; }
+  // Tests print to a target of their own instead of the print dialog.
+  void setPrintTarget(report::ReportTarget* target) { printTarget_ = target; }
+
+  // "Print the Route": the trip report of the leg.
+  void Print1Click();
+  // The chart window's Print button: the chart page of the chart on show.
+  void PrintChartPage();
 
   // Sets a field's text in upper case, which resolves that end of the leg.
   void setFromText(const QString& text);
@@ -117,6 +132,10 @@ class TMain : public QWidget {
   TApInfoForm* airportInfo_ = nullptr;
   std::unique_ptr<MainGps> gps_;
   bool usesMapMenu_ = false;
+  ChartPrintGuard* chartPrintGuard_ = nullptr;
+  std::unique_ptr<WindowlessPrintGuard> ownPrintGuard_;
+  std::unique_ptr<ChartWindowPrintGuard> chartWindowGuard_;
+  report::ReportTarget* printTarget_ = nullptr;
 };
 
 }  // namespace kestro

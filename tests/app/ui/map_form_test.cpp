@@ -323,12 +323,5 @@ TEST_F(MapFormTest, MarksStayUntilTheNextRedrawAndDashboardModeMirrors) {
   EXPECT_EQ(chart_->HoverId, "SUS");
 }
 
-TEST_F(MapFormTest, PrintSaysItIsNotAvailableUntilTheReportExists) {
-  chart_->ShowChartAt(false, kSusLat, kSusLon);
-  chart_->PrintBtn->click();
-  ASSERT_EQ(messages_.texts("information").size(), 1U);
-  EXPECT_EQ(messages_.texts("information")[0], "Printing is not available yet.");
-}
-
 }  // namespace
 }  // namespace kestro

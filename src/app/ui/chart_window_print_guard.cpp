@@ -1,0 +1,34 @@
+#include "app/ui/chart_window_print_guard.h"
+
+namespace kestro {
+
+void ChartWindowPrintGuard::Begin() {
+  if (!chart_.isNull()) {
+    chart_->SettleTimer->stop();
+    chartWasEnabled_ = chart_->isEnabled();
+    chart_->setEnabled(false);
+  }
+  if (!main_.isNull()) {
+    mainWasEnabled_ = main_->isEnabled();
+    main_->setEnabled(false);
+  }
+}
+
+void ChartWindowPrintGuard::End() {
+  if (!chart_.isNull()) chart_->setEnabled(chartWasEnabled_);
+  if (!main_.isNull()) main_->setEnabled(mainWasEnabled_);
+}
+
+ChartViewState ChartWindowPrintGuard::View() const {
+  if (chart_.isNull()) return {};
+  return {state_.chart.CurrentChart.FileName, chart_->CentreX, chart_->CentreY};
+}
+
+void ChartWindowPrintGuard::Restore(const ChartViewState& view) {
+  if (chart_.isNull() || view.chartName.empty()) return;
+  chart_->CentreX = view.centreX;
+  chart_->CentreY = view.centreY;
+  chart_->OpenChart(view.chartName);
+}
+
+}  // namespace kestro
