@@ -4,7 +4,7 @@ namespace kestro {
 
 void ChartWindowPrintGuard::Begin() {
   if (!chart_.isNull()) {
-    chart_->SettleTimer->stop();
+    chart_->holdForPrinting(true);
     chartWasEnabled_ = chart_->isEnabled();
     chart_->setEnabled(false);
   }
@@ -15,7 +15,10 @@ void ChartWindowPrintGuard::Begin() {
 }
 
 void ChartWindowPrintGuard::End() {
-  if (!chart_.isNull()) chart_->setEnabled(chartWasEnabled_);
+  if (!chart_.isNull()) {
+    chart_->holdForPrinting(false);
+    chart_->setEnabled(chartWasEnabled_);
+  }
   if (!main_.isNull()) main_->setEnabled(mainWasEnabled_);
 }
 

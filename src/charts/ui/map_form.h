@@ -79,6 +79,11 @@ class TMapForm : public QWidget {
   void SettleTimerTimer();
 
   [[nodiscard]] bool busy() const noexcept { return busy_; }
+  // While the trip report reads charts the window is busy: no redraw starts, none is pending.
+  void holdForPrinting(bool hold) {
+    busy_ = hold;
+    if (hold) SettleTimer->stop();
+  }
   [[nodiscard]] bool centreOnPlane() const;
   [[nodiscard]] bool airportDiagramMode() const;
   [[nodiscard]] bool remainOnChart() const;

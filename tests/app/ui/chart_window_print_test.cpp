@@ -52,14 +52,15 @@ TEST_F(ChartWindowPrintTest, PrintTheRouteKeepsTheChartWindowStillAndPutsItsView
   chart_->SettleTimer->start();
   bool stillWhilePrinting = false;
   target_.onOpen = [&] {
-    stillWhilePrinting =
-        !chart_->isEnabled() && !chart_->SettleTimer->isActive() && !main_.isEnabled();
+    stillWhilePrinting = !chart_->isEnabled() && chart_->busy() &&
+                         !chart_->SettleTimer->isActive() && !main_.isEnabled();
   };
   main_.PrintBtn->setEnabled(true);
   main_.PrintBtn->click();
   EXPECT_EQ(target_.opened, 1);
   EXPECT_TRUE(stillWhilePrinting);
   EXPECT_TRUE(chart_->isEnabled());
+  EXPECT_FALSE(chart_->busy());
   EXPECT_TRUE(main_.isEnabled());
   EXPECT_EQ(Chart().FileName, "St Louis TAC 88");
   EXPECT_EQ(chart_->CentreX, centreX);
