@@ -76,6 +76,12 @@ DateTime NowLocal() {
   return EncodeDateTime(value);
 }
 
+DateTime NowUtc() {
+  const auto now = std::chrono::system_clock::now();
+  const std::chrono::duration<double, std::ratio<86400>> days = now - kEpoch;
+  return days.count();
+}
+
 std::optional<DateTime> ParseMonthDayYear(std::string_view text) noexcept {
   text = Trim(text);
   const size_t slash1 = text.find('/');

@@ -27,6 +27,8 @@ struct CivilDateTime {
 
 // The computer's local clock as a date-time value.
 [[nodiscard]] DateTime NowLocal();
+// Coordinated universal time as a date-time value.
+[[nodiscard]] DateTime NowUtc();
 
 // "mm/dd/yyyy" (one or two digits for month and day, four digits for the year; blanks around it
 // allowed). Fails on anything else, and on dates that do not exist such as 02/30/2024.

@@ -15,6 +15,8 @@ class UserMessages {
   virtual void Error(const std::string& text) = 0;
   // A question with OK and Cancel; true for OK.
   [[nodiscard]] virtual bool ConfirmOkCancel(const std::string& text) = 0;
+  // A question with Yes and No; true for Yes. Where no Yes/No box exists the OK/Cancel one asks.
+  [[nodiscard]] virtual bool ConfirmYesNo(const std::string& text) { return ConfirmOkCancel(text); }
 };
 
 }  // namespace kestro

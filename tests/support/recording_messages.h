@@ -13,7 +13,7 @@ namespace kestro::testing {
 class RecordingMessages : public UserMessages {
  public:
   struct Message {
-    std::string kind;  // "information", "warning", "error", "confirm"
+    std::string kind;  // "information", "warning", "error", "confirm", "question"
     std::string text;
   };
 
@@ -22,6 +22,15 @@ class RecordingMessages : public UserMessages {
   void Error(const std::string& text) override { messages.push_back({"error", text}); }
   bool ConfirmOkCancel(const std::string& text) override {
     messages.push_back({"confirm", text});
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  // Yes/No questions take their answers from the same queue (Yes when it is empty).
+  bool ConfirmYesNo(const std::string& text) override {
+    messages.push_back({"question", text});
     if (answers.empty()) return true;
     const bool answer = answers.front();
     answers.pop_front();

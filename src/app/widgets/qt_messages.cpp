@@ -37,4 +37,10 @@ bool QtMessages::ConfirmOkCancel(const std::string& text) {
                                QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+bool QtMessages::ConfirmYesNo(const std::string& text) {
+  return QMessageBox::question(parent_, Title(), FromLatin(text),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 }  // namespace kestro

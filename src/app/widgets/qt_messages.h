@@ -6,8 +6,8 @@
 
 namespace kestro {
 
-// Message boxes with one OK button (information, warning, error icon) and the OK/Cancel question,
-// shown over the given parent window. Texts are Windows-1252 bytes.
+// Message boxes with one OK button (information, warning, error icon) and the OK/Cancel and
+// Yes/No questions, shown over the given parent window. Texts are Windows-1252 bytes.
 class QtMessages : public UserMessages {
  public:
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
@@ -15,6 +15,7 @@ class QtMessages : public UserMessages {
   void Warning(const std::string& text) override;
   void Error(const std::string& text) override;
   [[nodiscard]] bool ConfirmOkCancel(const std::string& text) override;
+  [[nodiscard]] bool ConfirmYesNo(const std::string& text) override;
 
  private:
   QWidget* parent_;
