@@ -49,7 +49,9 @@ struct FixState {
 struct LogTimes {
   DateTime trackLogInterval = 60.0 / 86400.0;  // "00:01:00"
   DateTime lastTrackLogEntry = 0;
-  DateTime flightLogMoving = 60.0 / 86400.0;   // "00:01:00"
+  // A gap longer than two track intervals ends a flight segment: track lines lie a little more
+  // than one interval apart, so a gap of one interval is no gap.
+  DateTime flightLogMoving = 120.0 / 86400.0;  // "00:02:00"
   DateTime flightLogStopped = 10.0 / 86400.0;  // "00:00:10"
 };
 
@@ -85,6 +87,8 @@ struct SharedState {
   LogTimes logTimes;
   NavColours navColours;
   std::vector<std::string> GPSLogLines;
+  std::string LastLoggedAirport;   // the nearest airport of the track's last airport line
+  bool TrackWriteFailing = false;  // GPSLOG.TXT could not be written at the last track line
   // The last nearest-airport search, for the navigation window and the flight log.
   NearestAirports nearest;
   TAirportArray nearestAirports;

@@ -1,0 +1,46 @@
+#include "gps/track_log.h"
+
+#include "common/atomic_file.h"
+#include "common/text_file.h"
+#include "common/user_messages.h"
+#include "gps/track_file.h"
+
+namespace kestro {
+
+TrackStepResult TrackStep(SharedState& state, const std::string& nearestAirport,
+                          const TrackStepConditions& conditions) {
+  TrackStepResult result;
+  if (!conditions.logging || !conditions.fixSourceRunning) return result;
+  LogTimes& times = state.logTimes;
+  const bool intervalPassed = conditions.clock > times.lastTrackLogEntry + times.trackLogInterval;
+  const bool clockWentBack = conditions.clock < times.lastTrackLogEntry;
+  if (!intervalPassed && !clockWentBack) return result;
+
+  if (nearestAirport != state.LastLoggedAirport)
+    state.GPSLogLines.push_back("// " + nearestAirport);
+  state.LastLoggedAirport = nearestAirport;
+  const FixState& fix = state.fix;
+  state.GPSLogLines.push_back(
+      FormatTrackLine({fix.GPSTime, fix.GPSLat, fix.GPSLon, fix.GPSAlt, fix.GPSCOG, fix.GPSSOG}));
+  result.appended = true;
+  result.writeError =
+      WriteFileAtomic(state.airports.GpsLogFile(), JoinLinesCrLf(state.GPSLogLines));
+  times.lastTrackLogEntry = conditions.clock;
+  return result;
+}
+
+void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, bool replaying,
+                  UserMessages& messages) {
+  const DateTime clock = replaying ? state.fix.GPSTime : NowLocal();
+  const TrackStepResult result =
+      TrackStep(state, state.nearest.nearest.identifier, {logging, fixSourceRunning, clock});
+  if (!result.appended) return;
+  // In flight a full disk would otherwise raise a box every minute.
+  if (!result.writeError.empty() && !state.TrackWriteFailing) {
+    messages.Error(result.writeError +
+                   "\nThe track is kept in memory and written again with the next track line.");
+  }
+  state.TrackWriteFailing = !result.writeError.empty();
+}
+
+}  // namespace kestro
