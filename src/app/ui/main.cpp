@@ -14,6 +14,8 @@
 #include "app/widgets/qt_messages.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
+#include "gps/simulator_debugger.h"
+#include "gps/ui/sim_nav_form.h"
 #include "planning/ui/fuel_form.h"
 
 namespace {
@@ -64,10 +66,14 @@ int main(int argc, char* argv[]) {
       QStringLiteral("replay-speed"),
       QStringLiteral("Play the NMEA log N times faster than it was recorded (default 1)."),
       QStringLiteral("N"));
+  const QCommandLineOption simulatorOption(
+      QStringLiteral("simulator"),
+      QStringLiteral("Show the GPS simulator window (it also shows under a debugger)."));
   parser.addOption(settingsOption);
   parser.addOption(dataOption);
   parser.addOption(replayOption);
   parser.addOption(replaySpeedOption);
+  parser.addOption(simulatorOption);
   parser.process(*app);
 
   double replaySpeed = 1.0;
@@ -107,6 +113,23 @@ int main(int argc, char* argv[]) {
   kestro::TFuelForm report(state, mainWindow.legEditor(), mainWindow.messages(),
                            options.GPH->text());
   mainWindow.attachReport(&report);
+  kestro::SimNavHooks simulatorHooks;
+  simulatorHooks.portOpen = [&mainWindow] { return mainWindow.gps()->gps().ComOpen(); };
+  simulatorHooks.processFix = [&mainWindow] { mainWindow.gps()->ProcessFix(); };
+  simulatorHooks.shiftHours = [&state] { return state.settings.ShiftTime; };
+  simulatorHooks.started = [&mainWindow, &chart] {
+    chart.setCentreOnPlaneButton(true);
+    mainWindow.DepMapBtn->setEnabled(false);
+    mainWindow.DstMapBtn->setEnabled(false);
+  };
+  simulatorHooks.stopped = [&mainWindow, &chart] {
+    chart.setCentreOnPlaneButton(false);
+    const kestro::LegState& leg = mainWindow.state().leg;
+    mainWindow.ComputeLeg(leg.FromLat, leg.FromLon, leg.ToLat, leg.ToLon);
+    mainWindow.ResolveEndpoint(mainWindow.ToEdit);
+    mainWindow.ResolveEndpoint(mainWindow.FromEdit);
+  };
+  kestro::TSimNavForm simulator(state, *mainWindow.GPSSimTimer, simulatorHooks);
   kestro::TApInfoForm airportInfo(state.airports, state.fbos, mainWindow.messages());
   mainWindow.attachAirportInfo(&airportInfo);
   options.detectGps = [&mainWindow](const kestro::GpsAutoDetect::Progress& progress) {
@@ -121,6 +144,10 @@ int main(int argc, char* argv[]) {
   chart.placeUnder(mainWindow.frameGeometry());
   // A replay is started with the GPS window's button, so that window is there from the start.
   if (parser.isSet(replayOption)) mainWindow.gps()->GPS1Click();
+  if (kestro::DebuggerAttached() || parser.isSet(simulatorOption)) {
+    simulator.PlaceBeside(mainWindow);
+    simulator.show();
+  }
   const int result = QApplication::exec();
   return result;
 }

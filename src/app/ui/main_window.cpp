@@ -14,6 +14,7 @@
 #include "app/widgets/throttled_pump.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
+#include "gps/track_log.h"
 #include "planning/leg.h"
 #include "planning/ui/fuel_form.h"
 #include "planning/ui/map_report.h"
@@ -409,10 +410,28 @@ void TMain::PrintChartPage() {
   (void)kestro::PrintChartPage(state_.chart.CurrentChart, target, *messages_);
 }
 
+FlightLogOwner TMain::flightLogOwner() const {
+  if (options_ == nullptr) return {};
+  return {ToLatin(options_->PilotInitials->text()), ToLatin(options_->ACType->text()),
+          ToLatin(options_->ACTail->text())};
+}
+
+FlightLogOffer TMain::SaveFlightLog() {
+  return kestro::SaveFlightLog(state_, *messages_, flightLogOwner());
+}
+
+void TMain::TrackStep(bool portOpen, bool replaying) {
+  const bool logging = options_ != nullptr && options_->LogGPS->isChecked();
+  RunTrackStep(state_, logging, portOpen || GPSSimTimer->isActive(), replaying, *messages_);
+}
+
 void TMain::closeEvent(QCloseEvent* event) {
-  // Night colours, the GPS port and the flight log join this sequence with their windows.
-  if (report_ != nullptr && report_->plannerRunning()) report_->requestStop();
+  // Night colours join this sequence with their window. Neither the receiver nor the simulator
+  // may grow the track while the flight-log question is open.
+  GPSSimTimer->stop();
   if (gps_) gps_->Close();
+  if (!state_.GPSLogLines.empty()) SaveFlightLog();
+  if (report_ != nullptr && report_->plannerRunning()) report_->requestStop();
   QWidget::closeEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "app/ui/chart_window_print_guard.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
+#include "gps/flight_log.h"
 #include "planning/enroute_report.h"
 #include "planning/ui/chart_print_guard.h"
 #include "planning/ui/fuel_form.h"
@@ -101,6 +102,15 @@ class TMain : public QWidget {
   QTimer* GPSSimTimer = nullptr;
   QMenu* ConfigMenu = nullptr;
   QMenu* ConfigMapMenu = nullptr;
+
+  // The flight-log question and, on Yes, the save: after every GPS stop (the fix distribution
+  // with the port closed and the simulator stopped) and when the window closes with a track.
+  FlightLogOffer SaveFlightLog();
+  // The track step of the fix distribution. The simulator's timer counts as a running source
+  // of fixes; replaying measures the track interval on the fix times.
+  void TrackStep(bool portOpen, bool replaying);
+  // The options fields that name a flight log.
+  [[nodiscard]] FlightLogOwner flightLogOwner() const;
 
   // The menu the configuration button pops up now.
   [[nodiscard]] QMenu* currentConfigMenu() const;
