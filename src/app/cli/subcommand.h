@@ -50,5 +50,7 @@ int RunChartImageCommand(CliContext& context, std::span<const std::string> argum
 int RunNmeaCommand(CliContext& context, std::span<const std::string> arguments);
 int RunTripCommand(CliContext& context, std::span<const std::string> arguments);
 int RunChartPageCommand(CliContext& context, std::span<const std::string> arguments);
+int RunFlightLogCommand(CliContext& context, std::span<const std::string> arguments);
+int RunGpxCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

@@ -26,6 +26,9 @@ constexpr std::array kSubcommands{
     Subcommand{"trip", "write the trip report of the leg to a PDF file", RunTripCommand},
     Subcommand{"chartpage", "write the chart page of the chart at a position to a PDF file",
                RunChartPageCommand},
+    Subcommand{"flightlog", "print the name of the flight log a track gives; --write saves it",
+               RunFlightLogCommand},
+    Subcommand{"gpx", "write a track file as GPX 1.1 on standard output", RunGpxCommand},
 };
 
 }  // namespace
