@@ -126,6 +126,9 @@ FlightLogOffer SaveFlightLog(SharedState& state, UserMessages& messages,
                              const FlightLogOwner& owner) {
   if (state.GPSLogLines.empty()) return FlightLogOffer::NothingToSave;
   if (!messages.ConfirmYesNo(kSaveFlightLogQuestion)) return FlightLogOffer::Declined;
+  // Window messages run while the question is open; a save answered in the meantime leaves
+  // nothing to save here.
+  if (state.GPSLogLines.empty()) return FlightLogOffer::NothingToSave;
   const FlightLogSaveResult result = SaveFlightLogNow(state, owner, NowLocal());
   if (!result.saved) {
     messages.Error(result.error + "\nThe GPS log is kept.");

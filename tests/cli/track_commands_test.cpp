@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "gps/track_file.h"
 #include "support/cli_run.h"
+#include "support/sample_airport_files.h"
 #include "support/temp_folder.h"
 
 namespace kestro::cli {
@@ -16,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using kestro::testing::CliRun;
 
-const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample/";
 constexpr DateTime kSecond = 1.0 / 86400.0;
 const DateTime kStart = EncodeDateTime({2006, 7, 15, 14, 3, 27});
 
@@ -38,9 +38,7 @@ std::vector<std::string> Flight(bool withBreak) {
 class TrackCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(kSample)) {
-      fs::copy_file(entry.path(), data_ / entry.path().filename().string());
-    }
+    testing::CopySampleAirportFiles(data_.path());
     settings_.Write("Kestro.ini",
                     "[Options]\r\nDataPath=" + data_.DataFolder() +
                         "\r\nPilotInitials=JD\r\nACType=C172\r\nACTail=N123AB\r\nShiftTime=-5\r\n");

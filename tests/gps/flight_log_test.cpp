@@ -10,6 +10,7 @@
 #include "geo/geodesy.h"
 #include "gps/track_file.h"
 #include "support/recording_messages.h"
+#include "support/sample_airport_files.h"
 #include "support/temp_folder.h"
 
 namespace kestro {
@@ -18,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DateTime kSecond = 1.0 / 86400.0;
-const std::string kSample = std::string(KESTRO_SOURCE_DIR) + "/data/sample/";
 const DateTime kTakeOffDay = EncodeDateTime({2006, 7, 15, 14, 3, 27});
 // Two airports of the sample data, 27 NM apart: Ames and Des Moines.
 constexpr GeoPoint kAmes{41.992, -93.6218};
@@ -54,9 +54,7 @@ std::vector<std::string> ExampleTrack(double spacingSeconds, bool airportLineFir
 class FlightLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(kSample)) {
-      fs::copy_file(entry.path(), folder_ / entry.path().filename().string());
-    }
+    testing::CopySampleAirportFiles(folder_.path());
     OptionsTexts texts = DefaultOptionsTexts();
     texts.DataPath = folder_.DataFolder();
     ApplySettings(state_, texts, nullptr);
@@ -155,6 +153,35 @@ TEST_F(FlightLogTest, NoAndAnEmptyTrackLeaveEverythingAsItWas) {
   EXPECT_EQ(SaveFlightLog(state_, messages_, owner_), FlightLogOffer::Declined);
   EXPECT_EQ(state_.GPSLogLines.size(), 65u);
   EXPECT_TRUE(fs::exists(folder_ / "GPSLOG.TXT"));
+}
+
+// Answers Yes after saving the track itself, as a save run while the question is open would.
+class SavingMessages : public testing::RecordingMessages {
+ public:
+  SavingMessages(SharedState& state, const FlightLogOwner& owner) : state_(state), owner_(owner) {}
+  bool ConfirmYesNo(const std::string& text) override {
+    if (!state_.GPSLogLines.empty()) inner = SaveFlightLog(state_, nested, owner_);
+    return RecordingMessages::ConfirmYesNo(text);
+  }
+  testing::RecordingMessages nested;
+  FlightLogOffer inner = FlightLogOffer::Declined;
+
+ private:
+  SharedState& state_;
+  const FlightLogOwner& owner_;
+};
+
+TEST_F(FlightLogTest, ASaveWhileTheQuestionIsOpenIsNotSavedTwice) {
+  Track(ExampleTrack(60, true));
+  SavingMessages messages(state_, owner_);
+  EXPECT_EQ(SaveFlightLog(state_, messages, owner_), FlightLogOffer::NothingToSave);
+  EXPECT_EQ(messages.inner, FlightLogOffer::Saved);
+  EXPECT_TRUE(messages.texts("error").empty());
+  int flightLogs = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.path())) {
+    flightLogs += entry.path().filename().string().rfind("LOG - ", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(flightLogs, 1);
 }
 
 TEST_F(FlightLogTest, ANameTheFileSystemRefusesIsReportedAndTheTrackKept) {
