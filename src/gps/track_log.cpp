@@ -29,9 +29,9 @@ TrackStepResult TrackStep(SharedState& state, const std::string& nearestAirport,
   return result;
 }
 
-void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, bool replaying,
+void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, DateTime computerClock,
                   UserMessages& messages) {
-  const DateTime clock = replaying ? state.fix.GPSTime : NowLocal();
+  const DateTime clock = state.fix.replaying ? state.fix.GPSTime : computerClock;
   const TrackStepResult result =
       TrackStep(state, state.nearest.nearest.identifier, {logging, fixSourceRunning, clock});
   if (!result.appended) return;

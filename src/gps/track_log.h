@@ -33,9 +33,10 @@ struct TrackStepResult {
                                         const TrackStepConditions& conditions);
 
 // The track step as the fix distribution runs it: the nearest airport of the last search, the
-// computer clock (or GPSTime while replaying). A GPSLOG.TXT that cannot be written is reported
-// once; the track stays in memory and the next track line writes it again.
-void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, bool replaying,
+// computer clock, or GPSTime while a recorded flight is replayed (fix.replaying). A GPSLOG.TXT
+// that cannot be written is reported once; the track stays in memory and the next track line
+// writes it again.
+void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, DateTime computerClock,
                   UserMessages& messages);
 
 }  // namespace kestro

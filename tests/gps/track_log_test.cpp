@@ -74,11 +74,13 @@ TEST_F(TrackLogTest, AClockThatGoesBackLogsAtOnce) {
 
 TEST_F(TrackLogTest, AReplayMeasuresTheIntervalOnTheFixTime) {
   testing::RecordingMessages messages;
-  RunTrackStep(state_, true, true, true, messages);
+  state_.fix.replaying = true;
+  const DateTime computerClock = EncodeDateTime({2024, 3, 1, 12, 0, 0});
+  RunTrackStep(state_, true, true, computerClock, messages);
   state_.fix.GPSTime += 30 * kSecond;
-  RunTrackStep(state_, true, true, true, messages);
+  RunTrackStep(state_, true, true, computerClock, messages);
   state_.fix.GPSTime += 31 * kSecond;
-  RunTrackStep(state_, true, true, true, messages);
+  RunTrackStep(state_, true, true, computerClock, messages);
   EXPECT_EQ(state_.GPSLogLines.size(), 2u);  // no nearest airport found: no airport line
   EXPECT_EQ(state_.GPSLogLines[1].substr(0, 19), "07/15/2006 14:04:28");
   EXPECT_TRUE(messages.messages.empty());
@@ -88,8 +90,7 @@ TEST_F(TrackLogTest, AFileThatCannotBeWrittenIsReportedOnceAndTheTrackKept) {
   state_.airports.DataFolder = folder_.DataFolder() + "missing/";
   testing::RecordingMessages messages;
   for (int minute = 0; minute < 3; ++minute) {
-    state_.fix.GPSTime += 61 * kSecond;
-    RunTrackStep(state_, true, true, true, messages);
+    RunTrackStep(state_, true, true, start_ + minute * 61 * kSecond, messages);
   }
   EXPECT_EQ(state_.GPSLogLines.size(), 3u);
   ASSERT_EQ(messages.texts("error").size(), 1u);

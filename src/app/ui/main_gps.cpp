@@ -42,6 +42,8 @@ MainGps::MainGps(TMain& main, ProgramClock& clock, const SerialPortList& ports)
   steps.simulatorRunning = [this] {
     return main_.GPSSimTimer != nullptr && main_.GPSSimTimer->isActive();
   };
+  steps.saveFlightLog = [this] { main_.SaveFlightLog(); };
+  steps.trackStep = [this] { main_.TrackStep(gps_->ComOpen(), clock_.Now()); };
   steps.computeLeg = [this](double lat1, double lon1, double lat2, double lon2) {
     main_.ComputeLeg(lat1, lon1, lat2, lon2);
   };

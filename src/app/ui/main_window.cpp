@@ -420,9 +420,9 @@ FlightLogOffer TMain::SaveFlightLog() {
   return kestro::SaveFlightLog(state_, *messages_, flightLogOwner());
 }
 
-void TMain::TrackStep(bool portOpen, bool replaying) {
+void TMain::TrackStep(bool portOpen, DateTime computerClock) {
   const bool logging = options_ != nullptr && options_->LogGPS->isChecked();
-  RunTrackStep(state_, logging, portOpen || GPSSimTimer->isActive(), replaying, *messages_);
+  RunTrackStep(state_, logging, portOpen || GPSSimTimer->isActive(), computerClock, *messages_);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

@@ -106,9 +106,9 @@ class TMain : public QWidget {
   // The flight-log question and, on Yes, the save: after every GPS stop (the fix distribution
   // with the port closed and the simulator stopped) and when the window closes with a track.
   FlightLogOffer SaveFlightLog();
-  // The track step of the fix distribution. The simulator's timer counts as a running source
-  // of fixes; replaying measures the track interval on the fix times.
-  void TrackStep(bool portOpen, bool replaying);
+  // The track step of the fix distribution at the computer clock's time. The simulator's timer
+  // counts as a running source of fixes; a replay measures the track interval on the fix times.
+  void TrackStep(bool portOpen, DateTime computerClock);
   // The options fields that name a flight log.
   [[nodiscard]] FlightLogOwner flightLogOwner() const;
 

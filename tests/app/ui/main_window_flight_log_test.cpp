@@ -25,10 +25,10 @@ TEST_F(MainWindowFlightLogTest, SimulatedFixesAreLoggedAndClosingSavesTheFlight)
   fix.GPSLat = 38.6;
   fix.GPSLon = -90.7;
 
-  main_.TrackStep(false, false);  // neither the port nor the simulator supplies fixes
+  main_.TrackStep(false, fix.GPSTime);  // neither the port nor the simulator supplies fixes
   EXPECT_TRUE(main_.state().GPSLogLines.empty());
   main_.GPSSimTimer->start();
-  main_.TrackStep(false, false);
+  main_.TrackStep(false, fix.GPSTime);
   ASSERT_EQ(main_.state().GPSLogLines.size(), 1u);
   EXPECT_TRUE(fs::exists(temp_ / "GPSLOG.TXT"));
 
