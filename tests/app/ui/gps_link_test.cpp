@@ -11,6 +11,7 @@
 #include "planning/leg.h"
 #include "support/manual_clock.h"
 #include "support/pseudo_terminal.h"
+#include "support/sample_airport_files.h"
 #include "window_fixture.h"
 
 namespace kestro::testing {
@@ -196,6 +197,70 @@ TEST_F(GpsLinkTest, AReplayFliesAtTenTimesItsPaceAndFallsSilentAtItsEnd) {
   clock_.Advance(22000);
   EXPECT_EQ(form().tag(), 0);
   EXPECT_FALSE(gps().ComOpen());
+}
+
+// The track and flight logs in a data folder of the test's own (the sample's airports).
+class GpsLogTest : public GpsLinkTest {
+ protected:
+  void SetUp() override {
+    GpsLinkTest::SetUp();
+    options_.reset();
+    CopySampleAirportFiles(data_.path());
+    WriteSettings(
+        "HomeAirport=SUS\r\nGPSComPort=1\r\nLogGPS=1\r\nPilotInitials=JD\r\nACType=C172\r\n"
+        "ACTail=N123AB\r\n",
+        data_.DataFolder());
+    options_ = std::make_unique<TOptions>(main_, settings_);
+    messages_.messages.clear();
+  }
+
+  [[nodiscard]] std::vector<std::string> FlightLogs() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("LOG - ", 0) == 0) names.push_back(name);
+    }
+    return names;
+  }
+
+  TempFolder data_;
+};
+
+TEST_F(GpsLogTest, StopOffersTheFlightLogAnsweredBothWays) {
+  form().GPSBtn->click();
+  Receive(kGsa3D + kGga + kRmc, [this] { return !main_.state().GPSLogLines.empty(); });
+  ASSERT_EQ(main_.state().GPSLogLines.size(), 2u);  // the nearest airport, then the fix
+  EXPECT_TRUE(std::filesystem::exists(data_ / "GPSLOG.TXT"));
+
+  // No: the track stays, and the zero fix after the stop is not logged.
+  messages_.answers = {false};
+  form().GPSBtn->click();
+  EXPECT_FALSE(gps().ComOpen());
+  EXPECT_EQ(messages_.texts("question").size(), 1u);
+  EXPECT_EQ(main_.state().GPSLogLines.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(data_ / "GPSLOG.TXT"));
+  EXPECT_TRUE(FlightLogs().empty());
+
+  // Yes at the next stop: the whole track becomes the flight log.
+  form().GPSBtn->click();
+  clock_.Advance(61000);
+  Receive(kGsa3D + kGga + kRmc, [this] { return main_.state().GPSLogLines.size() == 3; });
+  form().GPSBtn->click();
+  EXPECT_EQ(messages_.texts("question").size(), 2u);
+  EXPECT_TRUE(main_.state().GPSLogLines.empty());
+  EXPECT_FALSE(std::filesystem::exists(data_ / "GPSLOG.TXT"));
+  EXPECT_EQ(FlightLogs().size(), 1u);
+}
+
+TEST_F(GpsLogTest, AReplayedFlightLogsAndNamesItselfAsFlown) {
+  main_.gps()->UseReplay(std::string(KESTRO_SOURCE_DIR) + "/data/sample/SUS-STL.nmea", 10);
+  form().GPSBtn->click();
+  for (int i = 0; i < 90; ++i) clock_.Advance(1000);
+  EXPECT_EQ(form().tag(), 0);  // the watchdog stopped the silent receiver
+  EXPECT_EQ(messages_.texts("question").size(), 1u);
+  // A line per minute of the flight's own time: ten minutes from first to last line, on 1 June
+  // 2024. Its ground phases of under a minute hold one track line each, too few to see a landing.
+  EXPECT_EQ(FlightLogs(), std::vector<std::string>{"LOG - JD 240601 C172 N123AB  NL0 TT0.17.TXT"});
 }
 
 class RecordingChart : public ChartFollowTarget {
