@@ -15,6 +15,8 @@
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
 #include "planning/ui/fuel_form.h"
+#include "web/ui/web_engine_setup.h"
+#include "web/ui/web_form.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ int main(int argc, char* argv[]) {
   if (AsksForHelpOrVersion(argc, argv)) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   } else {
+    kestro::PrepareWebEngine();
     app = std::make_unique<QApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
@@ -104,6 +107,8 @@ int main(int argc, char* argv[]) {
                                 replaySpeed);
   }
   kestro::TOptions options(mainWindow, settingsFile, dataFolder);
+  kestro::TWebForm web(state, mainWindow.messages());
+  mainWindow.attachAirNav(web.commands());
   kestro::TFuelForm report(state, mainWindow.legEditor(), mainWindow.messages(),
                            options.GPH->text());
   mainWindow.attachReport(&report);
