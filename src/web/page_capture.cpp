@@ -56,7 +56,8 @@ FBOGrid CaptureAirportPage(const PageDocument& page, const std::string& airportI
 }
 
 std::string LocalFuelHeadingAirport(std::string_view heading) {
-  std::string airport(Trim(heading.substr(0, 4)));
+  const std::string joined = JoinLineBreaks(heading);
+  std::string airport(Trim(std::string_view(joined).substr(0, 4)));
   if (airport.size() == 4 && airport[0] == 'K') airport.erase(0, 1);
   return airport;
 }

@@ -146,6 +146,7 @@ TEST(PageCaptureTest, LocalFuelHeadings) {
       {"K1", "K1"},
       {"", ""},
       {" KX ", "KX"},
+      {"KSFO\r\nSan Francisco", "SFO"},
   };
   for (const auto& [heading, airport] : cases) {
     EXPECT_EQ(LocalFuelHeadingAirport(heading), airport) << heading;
