@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -51,7 +52,8 @@ TWebForm::TWebForm(SharedState& state, UserMessages& messages, QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   LoadWebIcons();
   buildControls();
-  resize(630, 470);
+  // A little wider than the design's 630 pixels, so that a captured grid shows its dates whole.
+  resize(660, 470);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
@@ -95,6 +97,11 @@ void TWebForm::buildControls() {
   bottom->setSpacing(2);
   StringGrid1 = new QTableWidget(Panel2);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  // A compact font, as the grid's design widths were made for one.
+  QFont gridFont = StringGrid1->font();
+  gridFont.setPixelSize(11);
+  StringGrid1->setFont(gridFont);
+  StringGrid1->horizontalHeader()->setFont(gridFont);
   StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setDefaultSectionSize(20);
   StringGrid1->verticalHeader()->setMinimumSectionSize(16);
@@ -274,14 +281,18 @@ void TWebForm::showGrid(const FBOGrid& grid) {
   QStringList headers;
   for (const GridColumn& column : columns) headers << QString::fromLatin1(column.header);
   StringGrid1->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-    StringGrid1->setColumnWidth(c, columns[static_cast<std::size_t>(c)].width);
-  }
   for (std::size_t r = 0; r < grid.rows.size(); ++r) {
     for (std::size_t c = 0; c < grid.rows[r].size() && c < columns.size(); ++c) {
       StringGrid1->setItem(static_cast<int>(r), static_cast<int>(c),
                            new QTableWidgetItem(FromLatin(grid.rows[r][c])));
     }
+  }
+  // The design widths suit a small system font; a column widens to show its prices and dates
+  // whole, up to three times its design width.
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    const int design = columns[static_cast<std::size_t>(c)].width;
+    StringGrid1->resizeColumnToContents(c);
+    StringGrid1->setColumnWidth(c, std::clamp(StringGrid1->columnWidth(c), design, design * 3));
   }
   SaveBtn->setEnabled(grid.saveEnabled);
 }
