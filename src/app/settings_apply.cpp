@@ -10,6 +10,7 @@
 #include "common/user_messages.h"
 #include "data/fbo_file.h"
 #include "gps/gps_port_setting.h"
+#include "web/service_address.h"
 
 namespace kestro {
 namespace {
@@ -50,7 +51,7 @@ std::optional<std::string> RouteRangeProblem(int rangeNM) {
 }
 
 OptionsTexts DefaultOptionsTexts() {
-  return {"", "115", "10", "50", "20", "30", "3", "4800"};
+  return {"", "115", "10", "50", "20", "30", "3", "4800", std::string(kDefaultServiceAddress)};
 }
 
 bool HoldsSavedOptions(const ProfileFile& settings) {
@@ -100,6 +101,7 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
   // Settings files have always held a number here; any text is kept as it names the port.
   s.GPSComPort = NormaliseGpsPortText(texts.GPSComPort);
   s.GPSBaud = ParseInt(texts.GPSBaudRate).value_or(4800);
+  s.AirNavAddress = ServiceAddressOrDefault(texts.AirNavAddress);
   return shown;
 }
 

@@ -20,6 +20,8 @@ struct OptionsTexts {
   std::string RouteRange;
   std::string GPSComPort;
   std::string GPSBaudRate;
+  // The web service's address; blank means its default.
+  std::string AirNavAddress;
 };
 
 // The texts the options window holds before any settings file is read (DataPath excepted: it

@@ -12,6 +12,7 @@
 #include "geo/units.h"
 #include "planning/leg_state.h"
 #include "planning/nearest_airports.h"
+#include "web/service_address.h"
 
 namespace kestro {
 
@@ -28,6 +29,8 @@ struct AppliedSettings {
   int GPSBaud = 4800;
   int ShiftTime = 0;        // hours from UTC to the user's time of the fixes
   bool ShowLatLon = false;  // the GPS window shows the position too
+  // The airport-information web service the web window opens its pages on.
+  std::string AirNavAddress = std::string(kDefaultServiceAddress);
 };
 
 // The current GPS or simulated fix, shared by the GPS link, the simulator and the navigation

@@ -155,5 +155,15 @@ TEST(NormaliseDataFolder, AddsOneTrailingSlashAndKeepsCase) {
   EXPECT_EQ(NormaliseDataFolder(""), "/");
 }
 
+TEST_F(ApplySettingsTest, TheWebServiceAddressIsKeptOrLeftToItsDefaultWhenBlank) {
+  OptionsTexts t = Texts();
+  t.AirNavAddress = " http://127.0.0.1:8080 ";
+  ApplySettings(state_, t, &messages_);
+  EXPECT_EQ(state_.settings.AirNavAddress, "http://127.0.0.1:8080");
+  t.AirNavAddress = "  ";
+  ApplySettings(state_, t, &messages_);
+  EXPECT_EQ(state_.settings.AirNavAddress, "https://www.airnav.com");
+}
+
 }  // namespace
 }  // namespace kestro

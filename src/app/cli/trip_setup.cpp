@@ -34,6 +34,7 @@ OptionsTexts ReadOptionsTexts(const std::filesystem::path& file) {
   read("RouteRange", t.RouteRange);
   read("GPSComPort", t.GPSComPort);
   read("GPSBaudRate", t.GPSBaudRate);
+  read("AirNavAddress", t.AirNavAddress);
   return t;
 }
 

@@ -17,6 +17,8 @@
 #include "gps/simulator_debugger.h"
 #include "gps/ui/sim_nav_form.h"
 #include "planning/ui/fuel_form.h"
+#include "web/ui/web_engine_setup.h"
+#include "web/ui/web_form.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int main(int argc, char* argv[]) {
   if (AsksForHelpOrVersion(argc, argv)) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   } else {
+    kestro::PrepareWebEngine();
     app = std::make_unique<QApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("Kestro"));
@@ -110,6 +113,8 @@ int main(int argc, char* argv[]) {
                                 replaySpeed);
   }
   kestro::TOptions options(mainWindow, settingsFile, dataFolder);
+  kestro::TWebForm web(state, mainWindow.messages());
+  mainWindow.attachAirNav(web.commands());
   kestro::TFuelForm report(state, mainWindow.legEditor(), mainWindow.messages(),
                            options.GPH->text());
   mainWindow.attachReport(&report);

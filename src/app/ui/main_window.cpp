@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/settings_apply.h"
 #include "app/ui/chart_follow_adapter.h"
@@ -216,6 +217,7 @@ void TMain::OpenOptions() {
 
 void TMain::attachReport(TFuelForm* report) {
   report_ = report;
+  if (report_ != nullptr) report_->setAirNavCommands(airNav_);
   connect(report_, &TFuelForm::showChartRequested, this, &TMain::showChartAt);
   connect(report_, &TFuelForm::airportInfoRequested, this, &TMain::showAirportInfo);
 }
@@ -252,6 +254,11 @@ void TMain::showChartAt(double lat, double lon) {
 
 void TMain::showAirportInfo(const QString& identifier) {
   if (airportInfo_ != nullptr) airportInfo_->ShowAndRaise(ToLatin(identifier));
+}
+
+void TMain::attachAirNav(AirNavCommands commands) {
+  airNav_ = std::move(commands);
+  if (report_ != nullptr) report_->setAirNavCommands(airNav_);
 }
 
 LegEditor TMain::legEditor() {

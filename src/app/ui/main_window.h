@@ -11,6 +11,7 @@
 #include "app/report/report_output.h"
 #include "app/shared_state.h"
 #include "app/ui/chart_window_print_guard.h"
+#include "app/widgets/airnav_commands.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
 #include "gps/flight_log.h"
@@ -56,6 +57,9 @@ class TMain : public QWidget {
   // Fills the airport information window for the airport, shows it and brings it to the front.
   void showAirportInfo(const QString& identifier);
   [[nodiscard]] TFuelForm* report() const noexcept { return report_; }
+  // The web window's "AirNav Page" and "AirNav Local Fuel", for the windows that offer them.
+  void attachAirNav(AirNavCommands commands);
+  [[nodiscard]] const AirNavCommands& airNav() const noexcept { return airNav_; }
   // What the report window may do to FROM and TO.
   [[nodiscard]] LegEditor legEditor();
 
@@ -141,6 +145,7 @@ class TMain : public QWidget {
   std::unique_ptr<MapFormFollower> chartFollower_;
   TApInfoForm* airportInfo_ = nullptr;
   std::unique_ptr<MainGps> gps_;
+  AirNavCommands airNav_;
   bool usesMapMenu_ = false;
   ChartPrintGuard* chartPrintGuard_ = nullptr;
   std::unique_ptr<WindowlessPrintGuard> ownPrintGuard_;

@@ -154,6 +154,15 @@ void TOptions::buildControls() {
                         QStringLiteral("DarkGreen"), QStringLiteral("DarkBlue"),
                         QStringLiteral("DarkBlack")});
   addRow("Night color", NightColor);
+  // Added after the window's first settings files were written: such a file lacks the key, and
+  // the field then keeps this default.
+  AirNavAddress = edit("AirNavAddress", defaults.AirNavAddress);
+  AirNavAddress->setToolTip(
+      QStringLiteral("Address of the AirNav web service; the web window opens its airport and "
+                     "fuel pages there. Leave it empty for the default, %1")
+          .arg(FromLatin(std::string(kDefaultServiceAddress))));
+  AirNavAddress->setPlaceholderText(FromLatin(std::string(kDefaultServiceAddress)));
+  addRow("AirNav address", AirNavAddress);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -258,6 +267,7 @@ OptionsTexts TOptions::texts() const {
   t.RouteRange = ToLatin(RouteRange->text());
   t.GPSComPort = ToLatin(GPSComPort->text());
   t.GPSBaudRate = ToLatin(GPSBaudRate->text());
+  t.AirNavAddress = ToLatin(AirNavAddress->text());
   return t;
 }
 

@@ -82,6 +82,7 @@ class TOptions : public QDialog {
   QCheckBox* ShowLatLon = nullptr;
   QSpinBox* ShiftTime = nullptr;
   QComboBox* NightColor = nullptr;
+  QLineEdit* AirNavAddress = nullptr;
   QPushButton* OKBtn = nullptr;
   QFrame* AutoGPSPanel = nullptr;  // GPSPanel: the auto-detection's progress
   QLabel* AutoGPSLabel = nullptr;

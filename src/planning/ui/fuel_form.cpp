@@ -167,8 +167,12 @@ void TFuelForm::buildMenu() {
   ToItem = PopupMenu1->addAction(QStringLiteral("To"), this, [this] {
     if (editor_.setTo) editor_.setTo(selectedIdentifier());
   });
-  AirNavPageItem = PopupMenu1->addAction(QStringLiteral("AirNav Page"));
-  AirNavLocalFuelItem = PopupMenu1->addAction(QStringLiteral("AirNav Local Fuel"));
+  AirNavPageItem = PopupMenu1->addAction(QStringLiteral("AirNav Page"), this, [this] {
+    if (airNav_.openAirportPage) airNav_.openAirportPage(selectedIdentifier());
+  });
+  AirNavLocalFuelItem = PopupMenu1->addAction(QStringLiteral("AirNav Local Fuel"), this, [this] {
+    if (airNav_.openLocalFuel) airNav_.openLocalFuel(selectedIdentifier());
+  });
   RemoveFBOItem =
       PopupMenu1->addAction(QStringLiteral("Remove FBO"), this, &TFuelForm::RemoveFBOClick);
   NavPointItem =
@@ -177,9 +181,15 @@ void TFuelForm::buildMenu() {
     const QString identifier = selectedIdentifier();
     if (!identifier.isEmpty()) emit airportInfoRequested(identifier);
   });
-  // The web window is not part of this program yet.
+  // They wait for the web window's commands.
   AirNavPageItem->setEnabled(false);
   AirNavLocalFuelItem->setEnabled(false);
+}
+
+void TFuelForm::setAirNavCommands(AirNavCommands commands) {
+  airNav_ = std::move(commands);
+  AirNavPageItem->setEnabled(static_cast<bool>(airNav_.openAirportPage));
+  AirNavLocalFuelItem->setEnabled(static_cast<bool>(airNav_.openLocalFuel));
 }
 
 QString TFuelForm::selectedIdentifier() const {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/widgets/airnav_commands.h"
 #include "common/user_messages.h"
 #include "data/airport_database.h"
 #include "planning/enroute_report.h"
@@ -54,6 +55,10 @@ class TFuelForm : public QWidget {
   // The planner runs exactly while its Stop button is shown.
   [[nodiscard]] bool plannerRunning() const { return !StopBtn->isHidden(); }
   void requestStop() noexcept { planner_.RequestStop(); }
+
+  // The web window's commands behind "AirNav Page" and "AirNav Local Fuel"; they stay disabled
+  // until the main window hands them over.
+  void setAirNavCommands(AirNavCommands commands);
 
   // The identifier of the selected line; empty with no selection.
   [[nodiscard]] QString selectedIdentifier() const;
@@ -111,6 +116,7 @@ class TFuelForm : public QWidget {
   SharedState& state_;
   LegEditor editor_;
   UserMessages& messages_;
+  AirNavCommands airNav_;
   FuelPlanner planner_;
   EnrouteReportMode mode_ = EnrouteReportMode::Fuel;
   ReportRows rows_;

@@ -123,6 +123,23 @@ TEST_F(FuelFormTest, RemoveFboAsksRemovesAndConfirms) {
   EXPECT_EQ(messages_.texts("information").back(), "All FBOs at " + id + " have been removed");
 }
 
+TEST_F(FuelFormTest, AirNavCommandsOpenTheSelectedAirportInTheWebWindow) {
+  main_.FuelBtn->click();
+  EXPECT_FALSE(report_->AirNavPageItem->isEnabled());
+  QStringList opened;
+  main_.attachAirNav({[&](const QString& id) { opened << "page " + id; },
+                      [&](const QString& id) { opened << "local " + id; }});
+  ASSERT_TRUE(report_->AirNavPageItem->isEnabled());
+  ASSERT_TRUE(report_->AirNavLocalFuelItem->isEnabled());
+  report_->FuelList->setCurrentRow(0);
+  const QString id = report_->selectedIdentifier();
+  report_->AirNavPageItem->trigger();
+  report_->AirNavLocalFuelItem->trigger();
+  report_->FuelList->clearSelection();
+  report_->AirNavPageItem->trigger();
+  EXPECT_EQ(opened, QStringList({"page " + id, "local " + id, "page "}));
+}
+
 TEST_F(FuelFormTest, NavPointTakesTheAirportsPositionAndName) {
   main_.RouteBtn->click();
   report_->FuelList->setCurrentRow(0);

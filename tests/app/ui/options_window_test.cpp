@@ -52,7 +52,8 @@ TEST_F(OptionsWindowTest, KeysMissingFromTheFileTakeTheDefaults) {
         {options->StopCost, defaults.StopCost},
         {options->RouteRange, defaults.RouteRange},
         {options->GPSComPort, defaults.GPSComPort},
-        {options->GPSBaudRate, defaults.GPSBaudRate}};
+        {options->GPSBaudRate, defaults.GPSBaudRate},
+        {options->AirNavAddress, defaults.AirNavAddress}};
     for (const auto& [field, text] : fields) {
       EXPECT_EQ(field->text().toStdString(), text) << field->objectName().toStdString();
     }
@@ -63,12 +64,14 @@ TEST_F(OptionsWindowTest, KeysMissingFromTheFileTakeTheDefaults) {
     EXPECT_EQ(applied.StopCostDollars, 20);
     EXPECT_EQ(applied.RouteSearchRange, 30);
     EXPECT_EQ(applied.GPSBaud, 4800);
+    EXPECT_EQ(applied.AirNavAddress, "https://www.airnav.com");
   }
   // What goes back to the file at the end is the defaults, never "Entry".
   EXPECT_EQ(ReadWholeFile(settings_).value_or("").find("Entry"), std::string::npos);
   EXPECT_EQ(Stored("StopCost"), defaults.StopCost);
   EXPECT_EQ(Stored("NightColor"), "Blue");
   EXPECT_EQ(Stored("ShiftTime"), "0");
+  EXPECT_EQ(Stored("AirNavAddress"), defaults.AirNavAddress);
 }
 
 TEST_F(OptionsWindowTest, NumericFieldsTakeOnlyNumbersOfTheirRange) {
