@@ -3,19 +3,11 @@
 #include "common/ascii_case.h"
 
 namespace kestro {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 CsvColumns::CsvColumns(const std::vector<std::string>& header,
                        std::span<const std::string_view> wanted)
     : positions_(wanted.size(), kAbsent), wanted_(wanted), headerSize_(header.size()) {
   for (std::size_t at = 0; at < header.size(); ++at) {
-    std::string_view name = header[at];
-    if (at == 0 && name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
-    name = Trim(name);
+    const std::string_view name = Trim(header[at]);
     for (std::size_t column = 0; column < wanted.size(); ++column) {
       // The first column of a name wins.
       if (positions_[column] == kAbsent && SameTextFolded(name, wanted[column])) {

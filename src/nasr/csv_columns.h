@@ -9,8 +9,7 @@
 namespace kestro {
 
 // The columns of a CSV file found by their header names, so a file that gains, loses or reorders
-// columns is still read right. Names are compared without regard to case and surrounding blanks,
-// and a UTF-8 byte order mark before the first name is ignored.
+// columns is still read right. Names are compared without regard to case and surrounding blanks.
 class CsvColumns {
  public:
   // wanted: the names the caller reads, in the order of its own column numbers.

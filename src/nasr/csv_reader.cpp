@@ -2,8 +2,17 @@
 
 namespace kestro {
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 CsvReader::CsvReader(std::string_view text, std::size_t start, std::int64_t lineNumber)
-    : text_(text), position_(start < text.size() ? start : text.size()), line_(lineNumber) {}
+    : text_(text), position_(start < text.size() ? start : text.size()), line_(lineNumber) {
+  // A UTF-8 byte order mark is no part of the first field.
+  if (position_ == 0 && text_.starts_with(kByteOrderMark)) position_ = kByteOrderMark.size();
+}
 
 bool CsvReader::AtLineEnd() const noexcept {
   return position_ >= text_.size() || text_[position_] == '\r' || text_[position_] == '\n';
