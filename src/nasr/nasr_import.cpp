@@ -108,7 +108,7 @@ Extracts BuildExtracts(const NasrFiles& files, NasrImportResult& result,
   progress("Reading " + files.aptCon.name);
   const ContactTable contacts = ReadContacts(files.aptCon, tally);
   progress("Reading " + files.aptRwyEnd.name);
-  const RunwayEnds ends(files.aptRwyEnd, tally);
+  RunwayEnds ends(files.aptRwyEnd, tally);
 
   Extracts extracts;
   AppendLine(extracts.facilities, kFacilitiesColumnNames);

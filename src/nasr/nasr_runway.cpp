@@ -156,20 +156,28 @@ RunwayEnds::RunwayEnds(const CsvFile& file, ImportTally& tally)
         starts_[key].push_back({record.offset, record.line});
       })) {}
 
-std::vector<std::vector<std::string>> RunwayEnds::EndsOf(const std::string& siteKey,
-                                                         std::string_view runwayId) const {
-  std::vector<std::vector<std::string>> rows;
+std::vector<RunwayEnds::End> RunwayEnds::EndsOf(const std::string& siteKey,
+                                                std::string_view runwayId) const {
+  std::vector<End> rows;
   const auto found = starts_.find(RunwayKey(siteKey, runwayId));
   if (found == starts_.end()) return rows;
-  for (const Start& start : found->second) {
+  for (std::size_t number = 0; number < found->second.size(); ++number) {
+    const Start& start = found->second[number];
+    if (start.taken) continue;
     CsvReader reader(file_->contents, start.offset, start.line);
-    std::vector<std::string>& row = rows.emplace_back();
-    if (reader.Next(row) != CsvReader::Status::kRecord) rows.pop_back();
+    End& row = rows.emplace_back();
+    row.number = number;
+    if (reader.Next(row.fields) != CsvReader::Status::kRecord) rows.pop_back();
   }
   return rows;
 }
 
-RunwayLine MapRunway(const CsvRecord& record, const RunwayEnds& ends) {
+void RunwayEnds::Take(const std::string& siteKey, std::string_view runwayId, std::size_t number) {
+  const auto found = starts_.find(RunwayKey(siteKey, runwayId));
+  if (found != starts_.end() && number < found->second.size()) found->second[number].taken = true;
+}
+
+RunwayLine MapRunway(const CsvRecord& record, RunwayEnds& ends) {
   RunwayLine line;
   line.siteKey = SiteKey(record.Get(R::kSiteNo), record.Get(R::kSiteTypeCode));
   const std::string runwayId = ExtractText(record.Get(R::kRwyId));
@@ -195,7 +203,7 @@ RunwayLine MapRunway(const CsvRecord& record, const RunwayEnds& ends) {
   fields[84] = ExtractDate(record.Get(R::kLengthSourceDate));
 
   // The base end is named by the part of the identifier before "/", the reciprocal by the rest.
-  std::vector<std::vector<std::string>> rows = ends.EndsOf(line.siteKey, runwayId);
+  const std::vector<RunwayEnds::End> rows = ends.EndsOf(line.siteKey, runwayId);
   const std::size_t slash = runwayId.find('/');
   const std::string_view id = runwayId;
   const std::array<std::string_view, 2> names{
@@ -204,8 +212,8 @@ RunwayLine MapRunway(const CsvRecord& record, const RunwayEnds& ends) {
   std::vector<bool> used(rows.size(), false);
   for (std::size_t side = 0; side < 2; ++side) {
     for (std::size_t i = 0; i < rows.size() && !names[side].empty(); ++i) {
-      if (!used[i] && SameTextFolded(ends.Get(rows[i], E::kRwyEndId), names[side])) {
-        chosen[side] = &rows[i];
+      if (!used[i] && SameTextFolded(ends.Get(rows[i].fields, E::kRwyEndId), names[side])) {
+        chosen[side] = &rows[i].fields;
         used[i] = true;
         break;
       }
@@ -214,10 +222,13 @@ RunwayLine MapRunway(const CsvRecord& record, const RunwayEnds& ends) {
   for (std::size_t side = 0; side < 2; ++side) {
     for (std::size_t i = 0; i < rows.size() && chosen[side] == nullptr; ++i) {
       if (!used[i]) {
-        chosen[side] = &rows[i];
+        chosen[side] = &rows[i].fields;
         used[i] = true;
       }
     }
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (used[i]) ends.Take(line.siteKey, runwayId, rows[i].number);
   }
   if (chosen[0] != nullptr) PutEnd(fields, kBaseEnd, kBaseEndSources, ends, *chosen[0]);
   if (chosen[1] != nullptr)

@@ -19,9 +19,17 @@ class RunwayEnds {
   // Throws DataError as VisitCsvRecords.
   RunwayEnds(const CsvFile& file, ImportTally& tally);
 
-  // The end rows of a runway (site key, RWY_ID) in file order, read again.
-  [[nodiscard]] std::vector<std::vector<std::string>> EndsOf(const std::string& siteKey,
-                                                             std::string_view runwayId) const;
+  // The end rows of a runway (site key, RWY_ID) not yet taken, in file order, read again, each
+  // with its number for Take.
+  struct End {
+    std::size_t number = 0;
+    std::vector<std::string> fields;
+  };
+  [[nodiscard]] std::vector<End> EndsOf(const std::string& siteKey,
+                                        std::string_view runwayId) const;
+  // Marks an end as used by a runway line, so a second runway of the same identifier at the same
+  // site gets the ends after it.
+  void Take(const std::string& siteKey, std::string_view runwayId, std::size_t number);
   [[nodiscard]] std::string_view Get(const std::vector<std::string>& end,
                                      std::size_t column) const noexcept {
     return columns_.Get(end, column);
@@ -31,6 +39,7 @@ class RunwayEnds {
   struct Start {
     std::size_t offset = 0;
     std::int64_t line = 0;
+    bool taken = false;
   };
   const CsvFile* file_;
   // Filled while the columns are found, so declared before them.
@@ -49,6 +58,6 @@ struct RunwayLine {
 // surface with its condition letter ("ASPH-G"), and the base end (RWY_END_ID = the part of RWY_ID
 // before "/") and the reciprocal end (the part after it), ends that match neither taken in file
 // order.
-[[nodiscard]] RunwayLine MapRunway(const CsvRecord& record, const RunwayEnds& ends);
+[[nodiscard]] RunwayLine MapRunway(const CsvRecord& record, RunwayEnds& ends);
 
 }  // namespace kestro::nasr
