@@ -38,8 +38,8 @@ std::string WriteChartBitmap(const std::filesystem::path& path, std::int32_t wid
     return "Cannot write file " + path.string() + ". " + std::strerror(error);
   };
   if (width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide) {
-    return "Cannot write file " + path.string() + ": an image of " + std::to_string(width) +
-           " x " + std::to_string(height) + " pixels is too large for a chart bitmap.";
+    return "Cannot write file " + path.string() + ": an image of " + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels is too large for a chart bitmap.";
   }
   const std::int64_t rowBytes = (static_cast<std::int64_t>(width) + 3) / 4 * 4;
   const std::int64_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + kPaletteBytes;

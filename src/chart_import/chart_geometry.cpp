@@ -44,9 +44,8 @@ constexpr double kMarginPixels = 1.0;
 
 std::optional<SheetPoint> SheetPixel(const ChartSheet& sheet, double lat, double lon) {
   const SheetProjection& p = sheet.projection;
-  const auto projected =
-      LambertForward(lat, lon, p.stdParallel1, p.stdParallel2, p.originLatitude,
-                     p.centralMeridian, p.eccentricitySquared, p.semiMajorAxis);
+  const auto projected = LambertForward(lat, lon, p.stdParallel1, p.stdParallel2, p.originLatitude,
+                                        p.centralMeridian, p.eccentricitySquared, p.semiMajorAxis);
   if (!projected) return std::nullopt;
   const auto& gt = sheet.geoTransform;
   const double x = projected->x + p.falseEasting - gt[0];
@@ -131,8 +130,7 @@ std::optional<ChartBox> LargestGridBox(const ChartSheet& sheet, double step) {
   double bestArea = 0;
   for (int south = lat0; south < lat1; ++south) {
     for (int north = lat1; north > south; --north) {
-      const double band =
-          std::sin(north * step * kRadians) - std::sin(south * step * kRadians);
+      const double band = std::sin(north * step * kRadians) - std::sin(south * step * kRadians);
       for (int west = lon0; west < lon1; ++west) {
         // Wider boxes first: once one fits, narrower ones from this west edge are smaller.
         for (int east = lon1; east > west; --east) {
@@ -192,8 +190,8 @@ double ModelErrorPixels(const ChartSheet& sheet, const ChartBox& box, const Rast
       const auto model = LatLonToPixel(chart, lat, lon);
       const auto truth = SheetPixel(sheet, lat, lon);
       if (!model || !truth) return std::numeric_limits<double>::infinity();
-      worst = std::max({worst, std::fabs(model->x - truth->column),
-                        std::fabs(model->y - truth->row)});
+      worst =
+          std::max({worst, std::fabs(model->x - truth->column), std::fabs(model->y - truth->row)});
     }
   }
   return worst;

@@ -43,8 +43,7 @@ struct SheetPoint {
 };
 
 // Where the position lies on the sheet; nothing where the projection is undefined.
-[[nodiscard]] std::optional<SheetPoint> SheetPixel(const ChartSheet& sheet, double lat,
-                                                   double lon);
+[[nodiscard]] std::optional<SheetPoint> SheetPixel(const ChartSheet& sheet, double lat, double lon);
 // The position of a sheet point; nothing where undefined.
 [[nodiscard]] std::optional<GeoPosition> SheetPosition(const ChartSheet& sheet,
                                                        const SheetPoint& point);

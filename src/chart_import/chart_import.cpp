@@ -125,8 +125,9 @@ void Import(const std::filesystem::path& tifOrZip, const std::string& dataFolder
   } else {
     const auto box = LargestGridBox(sheet, kChartBoxStep);
     if (!box) {
-      throw DataError("No box on a 0.5 degree grid lies inside the image; give the chart's "
-                      "limits with --box S W N E.");
+      throw DataError(
+          "No box on a 0.5 degree grid lies inside the image; give the chart's "
+          "limits with --box S W N E.");
     }
     result.box = *box;
     result.boxFromGrid = true;
@@ -144,9 +145,10 @@ void Import(const std::filesystem::path& tifOrZip, const std::string& dataFolder
   ChartValuesToTexts(chart, model);  // Scale and Rotate as the file will give them
   result.modelErrorPixels = ModelErrorPixels(sheet, result.box, chart, kChartBoxStep);
   if (!(result.modelErrorPixels <= kMaxModelErrorPixels)) {
-    throw DataError(Format("The chart's georeferencing cannot be copied into a chart file: the "
-                           "model misses the image by %.1f pixels.",
-                           result.modelErrorPixels));
+    throw DataError(
+        Format("The chart's georeferencing cannot be copied into a chart file: the "
+               "model misses the image by %.1f pixels.",
+               result.modelErrorPixels));
   }
 
   std::error_code error;

@@ -111,12 +111,13 @@ ChartSource FindChartSource(const std::filesystem::path& tifOrZip) {
   if (charts.size() > 1) {
     std::string names;
     for (const std::string& chart : charts) names += "\n  " + chart;
-    throw DataError(given + " holds several chart images; unpack it and import one of them:" +
-                    names);
+    throw DataError(given +
+                    " holds several chart images; unpack it and import one of them:" + names);
   }
   const std::string& entry = charts.front();
   const std::size_t slash = entry.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? root : root + "/" + entry.substr(0, slash);
+  const std::string folder =
+      slash == std::string::npos ? root : root + "/" + entry.substr(0, slash);
   ChartSource source{root + "/" + entry, std::nullopt, std::string(BaseName(entry))};
   std::vector<std::string> siblings;
   for (const std::string& other : entries) {
@@ -194,9 +195,10 @@ GeoTiffChart::GeoTiffChart(const std::string& imagePath)
   if (std::fabs(semiMajor - 6378137.0) > 1e-3 ||
       (std::fabs(inverseFlattening - kGrs80InverseFlattening) > 1e-6 &&
        std::fabs(inverseFlattening - kWgs84InverseFlattening) > 1e-6)) {
-    throw refuse(Format("it is not on the GRS80 or WGS84 ellipsoid (semi-major axis %.3f m, "
-                        "inverse flattening %.9f)",
-                        semiMajor, inverseFlattening));
+    throw refuse(
+        Format("it is not on the GRS80 or WGS84 ellipsoid (semi-major axis %.3f m, "
+               "inverse flattening %.9f)",
+               semiMajor, inverseFlattening));
   }
   if (std::fabs(srs->GetLinearUnits() - 1.0) > 1e-12) {
     throw refuse("its coordinates are not in metres");

@@ -40,8 +40,8 @@ std::optional<std::string> MetadataDateText(std::string_view value) {
   value = Trim(value);
   if (const auto date = ParseMonthDayYear(value)) return FormatMonthDayYear(*date);
   if (value.size() < 8) return std::nullopt;
-  const std::string text = std::string(value.substr(4, 2)) + "/" +
-                           std::string(value.substr(6, 2)) + "/" + std::string(value.substr(0, 4));
+  const std::string text = std::string(value.substr(4, 2)) + "/" + std::string(value.substr(6, 2)) +
+                           "/" + std::string(value.substr(0, 4));
   if (!ParseMonthDayYear(text)) return std::nullopt;
   return text;
 }

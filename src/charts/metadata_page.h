@@ -22,8 +22,7 @@ struct MetadataPage {
 
 // The value a line gives for the key ("Ending_Date"), or nothing when the line does not hold
 // "<em>Key:</em>". A line without "</dt>" after its "</em>" gives the rest of the line.
-[[nodiscard]] std::optional<std::string> MetadataValue(std::string_view line,
-                                                       std::string_view key);
+[[nodiscard]] std::optional<std::string> MetadataValue(std::string_view line, std::string_view key);
 
 // A metadata date as the chart file's MapDate text "mm/dd/yyyy": a value that reads as
 // "mm/dd/yyyy" is taken as it is; otherwise eight digits year, month, day (20051020 gives

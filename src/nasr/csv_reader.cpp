@@ -47,8 +47,7 @@ bool CsvReader::ReadQuoted(std::string& field) {
     const std::size_t end = quote == std::string_view::npos ? text_.size() : quote;
     for (std::size_t i = position_; i < end; ++i) {
       // Line ends inside the field count as lines, CR LF once.
-      if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= end || text_[i + 1] != '\n')))
-        ++line_;
+      if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= end || text_[i + 1] != '\n'))) ++line_;
     }
     field.append(text_.substr(position_, end - position_));
     if (quote == std::string_view::npos) break;

@@ -11,7 +11,8 @@ namespace kestro {
 // Reads comma-separated text as RFC 4180 writes it: fields separated by commas, records by CR LF
 // (LF and a lone CR are taken too), a field in double quotes may hold commas, line ends and
 // doubled quotes. Bytes are kept as they are (the NASR files are Latin-1); nothing is trimmed.
-// Empty lines are skipped, and so is a UTF-8 byte order mark at the start. A quote inside an unquoted field is kept as a character.
+// Empty lines are skipped, and so is a UTF-8 byte order mark at the start. A quote inside an
+// unquoted field is kept as a character.
 //
 // A record that breaks the rules (text after a closing quote, a quote never closed) is reported
 // as malformed and the reader goes on with the line after the one the record started on, so one

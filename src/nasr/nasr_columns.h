@@ -453,22 +453,9 @@ struct AptCon {
     kColumnCount,
   };
   static constexpr std::array<std::string_view, kColumnCount> kNames = {
-      "EFF_DATE",
-      "SITE_NO",
-      "SITE_TYPE_CODE",
-      "STATE_CODE",
-      "ARPT_ID",
-      "CITY",
-      "COUNTRY_CODE",
-      "TITLE",
-      "NAME",
-      "ADDRESS1",
-      "ADDRESS2",
-      "TITLE_CITY",
-      "STATE",
-      "ZIP_CODE",
-      "ZIP_PLUS_FOUR",
-      "PHONE_NO",
+      "EFF_DATE",     "SITE_NO",  "SITE_TYPE_CODE", "STATE_CODE", "ARPT_ID",  "CITY",
+      "COUNTRY_CODE", "TITLE",    "NAME",           "ADDRESS1",   "ADDRESS2", "TITLE_CITY",
+      "STATE",        "ZIP_CODE", "ZIP_PLUS_FOUR",  "PHONE_NO",
   };
 };
 

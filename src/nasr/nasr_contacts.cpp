@@ -22,8 +22,8 @@ constexpr std::array<std::size_t, 4> kRequired{AptCon::kSiteNo, AptCon::kSiteTyp
 [[nodiscard]] Contact ContactOf(const CsvRecord& record) {
   Contact contact;
   contact.name = ExtractText(record.Get(AptCon::kName));
-  contact.address = ExtractText(
-      Joined(record.Get(AptCon::kAddress1), " ", record.Get(AptCon::kAddress2)));
+  contact.address =
+      ExtractText(Joined(record.Get(AptCon::kAddress1), " ", record.Get(AptCon::kAddress2)));
   std::string zip(record.Get(AptCon::kZipCode));
   zip = Joined(zip, "-", record.Get(AptCon::kZipPlusFour));
   const std::string stateZip = Joined(record.Get(AptCon::kState), " ", zip);

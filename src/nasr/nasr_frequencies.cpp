@@ -39,8 +39,7 @@ namespace {
   return Format("%.3f", *megahertz);
 }
 
-constexpr std::array<std::size_t, 3> kRequired{Frq::kServicedFacility, Frq::kFreq,
-                                               Frq::kFreqUse};
+constexpr std::array<std::size_t, 3> kRequired{Frq::kServicedFacility, Frq::kFreq, Frq::kFreqUse};
 
 }  // namespace
 
@@ -55,30 +54,27 @@ std::string AirportFrequencies::UnicomText() const {
 
 FrequencyTable ReadFrequencies(const CsvFile& file, ImportTally& tally) {
   FrequencyTable table;
-  (void)VisitCsvRecords(
-      file, Frq::kNames, kRequired, tally, [&](const CsvRecord& record) {
-        const std::string_view use = record.Get(Frq::kFreqUse);
-        const bool ctaf = HasWord(use, "CTAF");
-        const bool unicom = HasWord(use, "UNICOM");
-        if (!ctaf && !unicom) return;
-        std::string_view airport = record.Get(Frq::kServicedFacility);
-        if (airport.empty()) airport = record.Get(Frq::kFacility);
-        if (airport.empty()) return;
-        const auto frequency = FrequencyText(record.Get(Frq::kFreq));
-        if (!frequency) {
-          tally.Skip(kUnparsedRows, record.Where(file.name) + ": the frequency " +
-                                        std::string(record.Get(Frq::kFreq)) +
-                                        " is not a number");
-          return;
-        }
-        AirportFrequencies& entry = table[ToUpperAscii(airport)];
-        if (ctaf && entry.ctaf.empty()) entry.ctaf = *frequency;
-        if (unicom &&
-            std::find(entry.unicoms.begin(), entry.unicoms.end(), *frequency) ==
-                entry.unicoms.end()) {
-          entry.unicoms.push_back(*frequency);
-        }
-      });
+  (void)VisitCsvRecords(file, Frq::kNames, kRequired, tally, [&](const CsvRecord& record) {
+    const std::string_view use = record.Get(Frq::kFreqUse);
+    const bool ctaf = HasWord(use, "CTAF");
+    const bool unicom = HasWord(use, "UNICOM");
+    if (!ctaf && !unicom) return;
+    std::string_view airport = record.Get(Frq::kServicedFacility);
+    if (airport.empty()) airport = record.Get(Frq::kFacility);
+    if (airport.empty()) return;
+    const auto frequency = FrequencyText(record.Get(Frq::kFreq));
+    if (!frequency) {
+      tally.Skip(kUnparsedRows, record.Where(file.name) + ": the frequency " +
+                                    std::string(record.Get(Frq::kFreq)) + " is not a number");
+      return;
+    }
+    AirportFrequencies& entry = table[ToUpperAscii(airport)];
+    if (ctaf && entry.ctaf.empty()) entry.ctaf = *frequency;
+    if (unicom &&
+        std::find(entry.unicoms.begin(), entry.unicoms.end(), *frequency) == entry.unicoms.end()) {
+      entry.unicoms.push_back(*frequency);
+    }
+  });
   return table;
 }
 

@@ -11,8 +11,8 @@ namespace kestro::nasr {
 
 // The CTAF and UNICOM frequencies of one airport, as the extract writes them ("122.800").
 struct AirportFrequencies {
-  std::string ctaf;                   // the first CTAF row's
-  std::vector<std::string> unicoms;   // every distinct UNICOM, in file order
+  std::string ctaf;                              // the first CTAF row's
+  std::vector<std::string> unicoms;              // every distinct UNICOM, in file order
   [[nodiscard]] std::string UnicomText() const;  // joined by blanks
 };
 

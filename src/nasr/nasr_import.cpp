@@ -22,9 +22,9 @@ namespace {
 constexpr std::size_t kProgressEvery = 5000;
 
 constexpr std::array<std::size_t, 12> kRequiredBase{
-    AptBase::kSiteNo,  AptBase::kSiteTypeCode, AptBase::kArptId,   AptBase::kArptName,
-    AptBase::kLatDeg,  AptBase::kLatMin,       AptBase::kLatSec,   AptBase::kLongDeg,
-    AptBase::kLongMin, AptBase::kLongSec,      AptBase::kElev,     AptBase::kTwrTypeCode};
+    AptBase::kSiteNo,  AptBase::kSiteTypeCode, AptBase::kArptId, AptBase::kArptName,
+    AptBase::kLatDeg,  AptBase::kLatMin,       AptBase::kLatSec, AptBase::kLongDeg,
+    AptBase::kLongMin, AptBase::kLongSec,      AptBase::kElev,   AptBase::kTwrTypeCode};
 constexpr std::array<std::size_t, 5> kRequiredRunway{AptRwy::kSiteNo, AptRwy::kSiteTypeCode,
                                                      AptRwy::kRwyId, AptRwy::kRwyLen,
                                                      AptRwy::kSurfaceTypeCode};
@@ -79,8 +79,9 @@ class PendingFile {
   [[nodiscard]] std::string Place() {
     std::error_code error;
     std::filesystem::rename(pending_, target_, error);
-    if (error) return "Cannot rename " + pending_.string() + " to " + target_.string() + ". " +
-                      error.message();
+    if (error)
+      return "Cannot rename " + pending_.string() + " to " + target_.string() + ". " +
+             error.message();
     placed_ = true;
     return {};
   }
@@ -168,6 +169,11 @@ NasrImportResult ImportNasr(const NasrFiles& files, const DataFiles& store,
     extracts = BuildExtracts(files, result, progress);
   } catch (const DataError& failure) {
     result.message = failure.what();
+    return result;
+  }
+  // Files that hold no usable airport are not the FAA's; they must not replace a working folder.
+  if (result.airports == 0) {
+    result.message = files.aptBase.name + " holds no airport that could be read.";
     return result;
   }
 

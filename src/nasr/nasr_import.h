@@ -35,7 +35,7 @@ using NasrProgress = std::function<void(std::string_view)>;
 // their three index files. All five are written to temporary files first and renamed into place
 // only when every one is complete, so a failed import leaves the folder as it was; the folder's
 // other files (FBO file, GPS log, charts, chart configuration) are never touched. The folder is
-// created when it does not exist.
+// created when it does not exist. Files that give no airport at all replace nothing.
 [[nodiscard]] NasrImportResult ImportNasr(const NasrFiles& files, const DataFiles& store,
                                           const NasrProgress& progress);
 

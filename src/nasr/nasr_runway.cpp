@@ -97,12 +97,12 @@ std::string RunwayKey(const std::string& siteKey, std::string_view runwayId) {
 // Writes a position pair (DMS text and seconds) when all its parts parse.
 void PutPosition(std::vector<std::string>& fields, std::size_t at, const RunwayEnds& ends,
                  const std::vector<std::string>& end, const std::array<std::size_t, 10>& parts) {
-  const auto latitude = ParseDms(ends.Get(end, parts[0]), ends.Get(end, parts[1]),
-                                 ends.Get(end, parts[2]), ends.Get(end, parts[3]),
-                                 ends.Get(end, parts[4]), 90, 'N', 'S');
-  const auto longitude = ParseDms(ends.Get(end, parts[5]), ends.Get(end, parts[6]),
-                                  ends.Get(end, parts[7]), ends.Get(end, parts[8]),
-                                  ends.Get(end, parts[9]), 180, 'W', 'E');
+  const auto latitude =
+      ParseDms(ends.Get(end, parts[0]), ends.Get(end, parts[1]), ends.Get(end, parts[2]),
+               ends.Get(end, parts[3]), ends.Get(end, parts[4]), 90, 'N', 'S');
+  const auto longitude =
+      ParseDms(ends.Get(end, parts[5]), ends.Get(end, parts[6]), ends.Get(end, parts[7]),
+               ends.Get(end, parts[8]), ends.Get(end, parts[9]), 180, 'W', 'E');
   if (latitude) {
     fields[at] = DmsText(*latitude, false);
     fields[at + 1] = SecondsText(*latitude);
@@ -128,9 +128,8 @@ void PutEnd(std::vector<std::string>& fields, std::size_t block, std::size_t sou
                E::kDisplacedThrLatHemis, E::kLatDisplacedThrDecimal, E::kDisplacedThrLongDeg,
                E::kDisplacedThrLongMin, E::kDisplacedThrLongSec, E::kDisplacedThrLongHemis,
                E::kLongDisplacedThrDecimal});
-  fields[block + 34] =
-      ExtractText(std::string(ends.Get(end, E::kCntrlnOffset)) +
-                  std::string(ends.Get(end, E::kCntrlnDirCode)));
+  fields[block + 34] = ExtractText(std::string(ends.Get(end, E::kCntrlnOffset)) +
+                                   std::string(ends.Get(end, E::kCntrlnDirCode)));
   for (std::size_t i = 0; i < kEndSources.size(); ++i)
     fields[sources + i] = ExtractText(ends.Get(end, kEndSources[i]));
   for (const std::size_t i : kEndDates) fields[sources + i] = ExtractDate(fields[sources + i]);
@@ -231,8 +230,7 @@ RunwayLine MapRunway(const CsvRecord& record, RunwayEnds& ends) {
     if (used[i]) ends.Take(line.siteKey, runwayId, rows[i].number);
   }
   if (chosen[0] != nullptr) PutEnd(fields, kBaseEnd, kBaseEndSources, ends, *chosen[0]);
-  if (chosen[1] != nullptr)
-    PutEnd(fields, kReciprocalEnd, kReciprocalEndSources, ends, *chosen[1]);
+  if (chosen[1] != nullptr) PutEnd(fields, kReciprocalEnd, kReciprocalEndSources, ends, *chosen[1]);
   return line;
 }
 

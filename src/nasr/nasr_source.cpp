@@ -19,9 +19,8 @@ namespace {
 [[nodiscard]] std::array<CsvFile*, 5> Slots(NasrFiles& files) {
   return {&files.aptBase, &files.aptRwy, &files.aptRwyEnd, &files.aptCon, &files.frq};
 }
-constexpr std::array<std::string_view, 5> kFileNames{AptBase::kFileName, AptRwy::kFileName,
-                                                     AptRwyEnd::kFileName, AptCon::kFileName,
-                                                     Frq::kFileName};
+constexpr std::array<std::string_view, 5> kFileNames{
+    AptBase::kFileName, AptRwy::kFileName, AptRwyEnd::kFileName, AptCon::kFileName, Frq::kFileName};
 
 // Closes the zip however the reading ends.
 class ZipHandle {
@@ -80,8 +79,8 @@ std::optional<std::string> ReadZipEntry(const std::filesystem::path& path, std::
        status = unzGoToNextFile(zip.get())) {
     unz_file_info64 info{};
     std::array<char, 1024> entryName{};
-    if (unzGetCurrentFileInfo64(zip.get(), &info, entryName.data(), entryName.size() - 1,
-                                nullptr, 0, nullptr, 0) != UNZ_OK) {
+    if (unzGetCurrentFileInfo64(zip.get(), &info, entryName.data(), entryName.size() - 1, nullptr,
+                                0, nullptr, 0) != UNZ_OK) {
       throw DataError("Cannot read " + path.string() + ": its directory is damaged.");
     }
     if (!SameTextFolded(BaseName(entryName.data()), name)) continue;

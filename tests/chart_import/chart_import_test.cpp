@@ -170,8 +170,8 @@ TEST_F(ChartImportFilesTest, TheChartIsFoundAndShownAsTheProgramReadsCharts) {
   const std::string bitmap = ReadWholeFile(fs::path(data_) / (result.name + ".bmp")).value_or("");
   const std::size_t rowBytes = (kWidth + 3) / 4 * 4;
   ASSERT_EQ(bitmap.size(), 1078 + rowBytes * kHeight);
-  for (const auto& [column, row] : {std::pair{0, 0}, std::pair{1000, 700}, std::pair{2599, 2299},
-                                    std::pair{17, 2298}}) {
+  for (const auto& [column, row] :
+       {std::pair{0, 0}, std::pair{1000, 700}, std::pair{2599, 2299}, std::pair{17, 2298}}) {
     const std::size_t at = 1078 + static_cast<std::size_t>(kHeight - 1 - row) * rowBytes +
                            static_cast<std::size_t>(column);
     EXPECT_EQ(static_cast<std::uint8_t>(bitmap[at]), testing::TestPixel(column, row));
@@ -231,7 +231,9 @@ TEST_F(ChartImportFilesTest, RefusesWhatItCannotUse) {
   const std::vector<Case> cases = {
       {"rgb", Spec(3, false), {}, "not an 8-bit palette image"},
       {"grey", Spec(1, false), {}, "not an 8-bit palette image"},
-      {"mercator", Spec(1, true, "+proj=merc +lon_0=-90 +datum=NAD83 +units=m"), {},
+      {"mercator",
+       Spec(1, true, "+proj=merc +lon_0=-90 +datum=NAD83 +units=m"),
+       {},
        "not in a Lambert conformal conic projection"},
       {"clarke",
        Spec(1, true,
@@ -257,8 +259,7 @@ TEST_F(ChartImportFilesTest, RefusesWhatItCannotUse) {
 TEST(ChartNameTest, NamesKeepTheirCaseAndShareTheirSeries) {
   EXPECT_EQ(ChartNameFor("Seattle SEC.tif", "20260806"), "Seattle SEC 20260806 Chart");
   EXPECT_EQ(ChartNameFor("St Louis TAC.tif", "20260806"), "St Louis TAC 20260806");
-  EXPECT_EQ(ChartNameFor("Colorado Springs TAC.tif", "20261001"),
-            "Colorado Springs TAC 20261001");
+  EXPECT_EQ(ChartNameFor("Colorado Springs TAC.tif", "20261001"), "Colorado Springs TAC 20261001");
   EXPECT_EQ(ChartNameFor("Hawaiian Islands.tif", "20260806"),
             "Hawaiian Islands SEC 20260806 Chart");
   // Editions share a MapConfig.ini section; neither is taken for an airport diagram.

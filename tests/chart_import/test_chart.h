@@ -22,7 +22,7 @@ struct TestChartSpec {
   std::string projection =
       "+proj=lcc +lat_1=45 +lat_2=33 +lat_0=38.5 +lon_0=-90.5 +x_0=0 +y_0=0 +datum=NAD83 "
       "+units=m +no_defs";
-  int bands = 1;           // 3 gives an RGB image
+  int bands = 1;  // 3 gives an RGB image
   bool palette = true;
 };
 
@@ -59,8 +59,7 @@ inline void WriteTestChart(const std::filesystem::path& path, const TestChartSpe
   ASSERT_NE(driver, nullptr);
   char** options = nullptr;
   options = CSLSetNameValue(options, "COMPRESS", "LZW");
-  GDALDataset* data =
-      driver->Create(path.c_str(), kWidth, kHeight, spec.bands, GDT_Byte, options);
+  GDALDataset* data = driver->Create(path.c_str(), kWidth, kHeight, spec.bands, GDT_Byte, options);
   CSLDestroy(options);
   ASSERT_NE(data, nullptr);
   std::array<double, 6> transform = TestGeoTransform(spec.turnDegrees);
@@ -95,8 +94,12 @@ inline void WriteTestChart(const std::filesystem::path& path, const TestChartSpe
 inline std::string TestMetadataPage(const std::string& ending, const std::string& beginning) {
   return "<html><body><dl>\n"
          "<dt><em>Title:</em> Testville SEC</dt>\n"
-         "<dt><em>Beginning_Date:</em> " + beginning + "</dt>\n"
-         "<dt><em>Ending_Date:</em> " + ending + "</dt>\n"
+         "<dt><em>Beginning_Date:</em> " +
+         beginning +
+         "</dt>\n"
+         "<dt><em>Ending_Date:</em> " +
+         ending +
+         "</dt>\n"
          "<dt><em>Standard_Parallel:</em> 45.000000</dt>\n"
          "<dt><em>Standard_Parallel:</em> 33.000000</dt>\n"
          "<dt><em>Longitude_of_Central_Meridian:</em> -90.500000</dt>\n"

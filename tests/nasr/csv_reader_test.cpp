@@ -51,13 +51,18 @@ TEST(CsvReaderTest, ReadsRecordsAsTheFaaWritesThem) {
        {{"100LL,A+", "SAY \"HI\"", ""}}},
       {"a line end inside quotes", "\"A\r\nB\",1\r\n\"C\",2\r\n", {{"A\r\nB", "1"}, {"C", "2"}}},
       {"LF, lone CR and no final line end", "a,b\nc,d\re,f", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
-      {"a byte order mark before the first quote", "\xEF\xBB\xBF\"EFF_DATE\",\"SITE_NO\"\r\n",
+      {"a byte order mark before the first quote",
+       "\xEF\xBB\xBF\"EFF_DATE\",\"SITE_NO\"\r\n",
        {{"EFF_DATE", "SITE_NO"}}},
       {"empty lines skipped", "\r\n\r\na\r\n\r\nb\r\n", {{"a"}, {"b"}}},
       {"a comma at the end gives an empty last field", "a,\r\n\"b\",", {{"a", ""}, {"b", ""}}},
       {"a quote inside a bare field is a character", "12\"3,x\r\n", {{"12\"3", "x"}}},
-      {"Latin-1 bytes pass unchanged", "\"MAYAG\xDC" "EZ\",\"CAF\xC9\"\r\n",
-       {{"MAYAG\xDC" "EZ", "CAF\xC9"}}},
+      {"Latin-1 bytes pass unchanged",
+       "\"MAYAG\xDC"
+       "EZ\",\"CAF\xC9\"\r\n",
+       {{"MAYAG\xDC"
+         "EZ",
+         "CAF\xC9"}}},
   };
   for (const Case& test : cases) {
     const Read read = ReadAll(test.text);
@@ -98,8 +103,7 @@ TEST(CsvReaderTest, LinesCountLineEndsInsideQuotesAndRestartsAtAnOffset) {
 
 TEST(CsvColumnsTest, FindsColumnsByNameWhateverTheirOrder) {
   constexpr std::array<std::string_view, 3> kWanted{"ARPT_ID", "ELEV", "CTA"};
-  const CsvColumns columns({"EFF_DATE", " elev ", "NEW_COLUMN", "ARPT_ID"},
-                           kWanted);
+  const CsvColumns columns({"EFF_DATE", " elev ", "NEW_COLUMN", "ARPT_ID"}, kWanted);
   const Fields record{"2026/08/06", " 468.3 ", "x", "  STL  "};
   EXPECT_EQ(columns.Get(record, 0), "STL");
   EXPECT_EQ(columns.Get(record, 1), "468.3");

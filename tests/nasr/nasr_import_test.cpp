@@ -26,7 +26,9 @@ const std::string kBase =
     "\"2026/08/06\",\"00501.\",\"A\",\"MO\",\"SUS\",\"ST LOUIS   \",\"SPIRIT OF ST LOUIS\",38,39,"
     "44.1234,\"N\",38.66225650,90,39,8.5,\"W\",-90.65236111,462.6,1,\"W\",\"ST LOUIS\","
     "\"1946/06\",\"100LL,A+\",\"ATCT\",\"Y\",\"N\",\"x\"\r\n"
-    "\"2026/08/06\",\"00601.\",\"H\",\"PR\",\"X63\",\"MAYAG\xDC" "EZ\",\"CENTRO M\xC9" "DICO\",18,"
+    "\"2026/08/06\",\"00601.\",\"H\",\"PR\",\"X63\",\"MAYAG\xDC"
+    "EZ\",\"CENTRO M\xC9"
+    "DICO\",18,"
     "12,3,\"N\",18.20083333,67,8,30,\"W\",-67.14166667,,,\"\",\"SAN JUAN\",\"\",\"\",\"\",\"N\","
     "\"N\",\"\"\r\n"
     "\"2026/08/06\",\"01001.\",\"A\",\"GU\",\"GUM\",\"AGANA\",\"GUAM INTL\",13,29,2.1,\"N\","
@@ -45,7 +47,8 @@ const std::string kRunways =
     "\"TIRE_PRES_CODE\",\"DTRM_METHOD_CODE\"\r\n"
     "\"2026/08/06\",\"00501.\",\"A\",\"SUS\",\"08R/26L   \",7485,150,\"ASPH-CONC\",\"GOOD\",\"58\","
     "\"F\",\"B\",\"X\",\"T\"\r\n"
-    "\"2026/08/06\",\"00601.\",\"H\",\"X63\",\"H1\",40,40,\"CONC\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+    "\"2026/08/"
+    "06\",\"00601.\",\"H\",\"X63\",\"H1\",40,40,\"CONC\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
     "\"2026/08/06\",\"01001.\",\"A\",\"GUM\",\"06L/24R\",10014,150,\"ASPH\",\"GOOD\",\"\",\"\","
     "\"\",\"\",\"\"\r\n"
     "\"2026/08/06\",\"00501.\",\"A\",\"SUS\",\"18/36\",\"ABC\",75,\"TURF\",\"FAILED\",\"\",\"\","
@@ -122,24 +125,45 @@ TEST_F(NasrImportTest, WritesTheColumnsTheProgramReads) {
   const auto& sus = facilities[0];
   ASSERT_EQ(sus.size(), 101u);
   const std::vector<std::pair<std::size_t, std::string>> expected = {
-      {0, "00501.*A"},         {1, "AIRPORT"},          {2, "SUS"},
-      {3, "08/06/2026"},       {6, "MO"},               {10, "ST LOUIS"},
-      {11, "SPIRIT OF ST LOUIS"},                       {14, "ST LOUIS COUNTY"},
-      {15, "41 S CENTRAL AVE"}, {16, "CLAYTON, MO 63105"}, {17, "314-555-0100"},
-      {18, "JANE DOE"},        {19, "18270 EDISON AVE SUITE 2"},
-      {20, "CHESTERFIELD, MO 63005-1234"},              {21, "636-555-0199"},
-      {22, "38-39-44.1234N"},  {23, "139184.1234N"},    {24, "090-39-08.5000W"},
-      {25, "326348.5000W"},    {27, "463"},             {29, "01W"},
-      {32, "ST LOUIS"},        {52, "06/1946"},         {67, "100LL,A+"},
-      {73, "Y"},               {74, "122.950"},         {75, "120.100"},
+      {0, "00501.*A"},
+      {1, "AIRPORT"},
+      {2, "SUS"},
+      {3, "08/06/2026"},
+      {6, "MO"},
+      {10, "ST LOUIS"},
+      {11, "SPIRIT OF ST LOUIS"},
+      {14, "ST LOUIS COUNTY"},
+      {15, "41 S CENTRAL AVE"},
+      {16, "CLAYTON, MO 63105"},
+      {17, "314-555-0100"},
+      {18, "JANE DOE"},
+      {19, "18270 EDISON AVE SUITE 2"},
+      {20, "CHESTERFIELD, MO 63005-1234"},
+      {21, "636-555-0199"},
+      {22, "38-39-44.1234N"},
+      {23, "139184.1234N"},
+      {24, "090-39-08.5000W"},
+      {25, "326348.5000W"},
+      {27, "463"},
+      {29, "01W"},
+      {32, "ST LOUIS"},
+      {52, "06/1946"},
+      {67, "100LL,A+"},
+      {73, "Y"},
+      {74, "122.950"},
+      {75, "120.100"},
       {98, "HGR"},
   };
   for (const auto& [column, text] : expected) EXPECT_EQ(sus[column], text) << "column " << column;
 
   const auto& heliport = facilities[1];
   EXPECT_EQ(heliport[1], "HELIPORT");
-  EXPECT_EQ(heliport[10], "MAYAG\xDC" "EZ");  // Latin-1, byte for byte
-  EXPECT_EQ(heliport[11], "CENTRO M\xC9" "DICO");
+  EXPECT_EQ(heliport[10],
+            "MAYAG\xDC"
+            "EZ");  // Latin-1, byte for byte
+  EXPECT_EQ(heliport[11],
+            "CENTRO M\xC9"
+            "DICO");
   EXPECT_EQ(heliport[27], "");
   EXPECT_EQ(heliport[73], "N");
   EXPECT_EQ(heliport[74], "123.050");
@@ -208,9 +232,12 @@ TEST_F(NasrImportTest, BuildsTheIndexesOfTheFilesItWrote) {
 
 TEST_F(NasrImportTest, AMissingColumnOrAFailedWriteLeavesTheFolderAsItWas) {
   const std::vector<std::pair<std::string, std::string>> untouched = {
-      {"NfdcFacilities.xls", "old facilities\r\n"}, {"NfdcFacilities.NameIndex.txt", "OLD=0\r\n"},
-      {"KSFBO.CSV", "fbo\r\n"},   {"GPSLOG.TXT", "log\r\n"},
-      {"MapConfig.ini", "[x]\r\n"}, {"Chart 1 North.ini", "[MapInfo]\r\n"}};
+      {"NfdcFacilities.xls", "old facilities\r\n"},
+      {"NfdcFacilities.NameIndex.txt", "OLD=0\r\n"},
+      {"KSFBO.CSV", "fbo\r\n"},
+      {"GPSLOG.TXT", "log\r\n"},
+      {"MapConfig.ini", "[x]\r\n"},
+      {"Chart 1 North.ini", "[MapInfo]\r\n"}};
   for (const auto& [name, contents] : untouched) temp_.Write(name, contents);
 
   NasrFiles files = Files();
@@ -221,6 +248,13 @@ TEST_F(NasrImportTest, AMissingColumnOrAFailedWriteLeavesTheFolderAsItWas) {
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.message.find("APT_BASE.csv has no column LAT_SEC"), std::string::npos)
       << missing.message;
+
+  // Files from which no airport can be read replace nothing.
+  NasrFiles empty = Files();
+  empty.aptBase.contents.resize(empty.aptBase.contents.find("\r\n") + 2);
+  const NasrImportResult nothing = Import(empty);
+  EXPECT_FALSE(nothing.ok);
+  EXPECT_NE(nothing.message.find("holds no airport"), std::string::npos) << nothing.message;
 
   // The runways file's name taken by a folder: the write fails after the other files were done.
   std::filesystem::create_directory(temp_ / "NfdcRunways.xls.new");

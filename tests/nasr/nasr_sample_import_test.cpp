@@ -41,7 +41,9 @@ void WriteZip(const fs::path& zip, const std::string& folder,
   ASSERT_EQ(zipClose(file, nullptr), ZIP_OK);
 }
 
-std::string FileText(const fs::path& path) { return ReadWholeFile(path).value_or(""); }
+std::string FileText(const fs::path& path) {
+  return ReadWholeFile(path).value_or("");
+}
 
 class NasrSampleImportTest : public ::testing::Test {
  protected:
@@ -64,9 +66,14 @@ class NasrSampleImportTest : public ::testing::Test {
 
   void ExpectSameAnswers() {
     const std::vector<std::vector<std::string>> commands = {
-        {"leg", "SUS", "TUL"},   {"route", "SUS", "TUL"}, {"fuel", "SUS", "TUL", "--now", "2026-12-11"},
-        {"plan", "SUS", "TUL"},  {"route", "SUS", "ORD"}, {"fuel", "OMA", "BNA", "--now", "2026-12-11"},
-        {"plan", "MKC", "IND"},  {"route", "LIT", "DSM"},
+        {"leg", "SUS", "TUL"},
+        {"route", "SUS", "TUL"},
+        {"fuel", "SUS", "TUL", "--now", "2026-12-11"},
+        {"plan", "SUS", "TUL"},
+        {"route", "SUS", "ORD"},
+        {"fuel", "OMA", "BNA", "--now", "2026-12-11"},
+        {"plan", "MKC", "IND"},
+        {"route", "LIT", "DSM"},
     };
     for (const auto& command : commands) {
       const CliRun sample = On(kSample, command);
@@ -103,7 +110,8 @@ TEST_F(NasrSampleImportTest, TheZipsAsDownloadedGiveTheSameFolder) {
   }
   apt.emplace_back("APT_CSV_DATA_STRUCTURE.csv", "\"CSV_FILE\",\"COLUMN_NAME\"\r\n");
   WriteZip(temp_ / "06_Aug_2026_APT_CSV.zip", "", apt);
-  WriteZip(temp_ / "06_Aug_2026_FRQ_CSV.zip", "FRQ_CSV/", {{"FRQ.csv", FileText(csv_ / "FRQ.csv")}});
+  WriteZip(temp_ / "06_Aug_2026_FRQ_CSV.zip", "FRQ_CSV/",
+           {{"FRQ.csv", FileText(csv_ / "FRQ.csv")}});
   const fs::path zipped = temp_ / "zipped";
   // The two zips in either order.
   const CliRun run = RunCliCommand({"import-nasr", (temp_ / "06_Aug_2026_FRQ_CSV.zip").string(),
@@ -123,11 +131,11 @@ TEST_F(NasrSampleImportTest, EveryColumnTheCsvCarriesComesBack) {
   ASSERT_EQ(RunCliCommand({"import-nasr", csv_.string(), imported_.string()}).status, 0);
   // Columns the CSV files do not carry: the boundary ARTCC, emergency status, arresting gear,
   // operations counts.
-  const std::set<std::size_t> facilitiesGone = {36, 37, 38, 61, 62, 79, 80, 81, 82, 83, 84, 85,
-                                                86, 87, 88, 89, 90, 91, 92};
+  const std::set<std::size_t> facilitiesGone = {36, 37, 38, 61, 62, 79, 80, 81, 82, 83,
+                                                84, 85, 86, 87, 88, 89, 90, 91, 92};
   const std::set<std::size_t> runwaysGone = {19, 54};
-  for (const auto& [name, gone] :
-       {std::pair{"NfdcFacilities.xls", facilitiesGone}, std::pair{"NfdcRunways.xls", runwaysGone}}) {
+  for (const auto& [name, gone] : {std::pair{"NfdcFacilities.xls", facilitiesGone},
+                                   std::pair{"NfdcRunways.xls", runwaysGone}}) {
     const auto sample = SplitTextLines(FileText(kSample / name));
     const auto imported = SplitTextLines(FileText(imported_ / name));
     ASSERT_EQ(imported.size(), sample.size()) << name;
@@ -141,8 +149,8 @@ TEST_F(NasrSampleImportTest, EveryColumnTheCsvCarriesComesBack) {
       b.resize(a.size());
       for (std::size_t column = 0; column < a.size(); ++column) {
         if (gone.contains(column) || a[column] == b[column]) continue;
-        ADD_FAILURE() << name << " line " << line + 1 << " column " << column << ": \""
-                      << b[column] << "\", the sample has \"" << a[column] << "\"";
+        ADD_FAILURE() << name << " line " << line + 1 << " column " << column << ": \"" << b[column]
+                      << "\", the sample has \"" << a[column] << "\"";
         ++differences;
       }
     }

@@ -147,19 +147,26 @@ std::array<std::string, 3> CityStateZip(std::string_view text) {
   if (comma == std::string_view::npos) return {std::string(text), "", ""};
   const std::string_view rest = text.substr(comma + 2);
   const std::size_t blank = rest.find(' ');
-  if (blank == std::string_view::npos) return {std::string(text.substr(0, comma)), std::string(rest), ""};
+  if (blank == std::string_view::npos)
+    return {std::string(text.substr(0, comma)), std::string(rest), ""};
   return {std::string(text.substr(0, comma)), std::string(rest.substr(0, blank)),
           std::string(rest.substr(blank + 1))};
 }
 
 std::string ConditionWord(char letter) {
   switch (letter) {
-    case 'E': return "EXCELLENT";
-    case 'G': return "GOOD";
-    case 'F': return "FAIR";
-    case 'P': return "POOR";
-    case 'L': return "FAILED";
-    default: return std::string(1, letter);
+    case 'E':
+      return "EXCELLENT";
+    case 'G':
+      return "GOOD";
+    case 'F':
+      return "FAIR";
+    case 'P':
+      return "POOR";
+    case 'L':
+      return "FAILED";
+    default:
+      return std::string(1, letter);
   }
 }
 
@@ -221,10 +228,9 @@ void PutFacility(const Fields& f, std::string& base, std::string& contacts,
   row.Text(AptBase::kComputerId, f[40]);
   row.Text(AptBase::kArtccName, f[41]);
   constexpr std::array<std::size_t, 10> kFss{
-      AptBase::kFssOnArptFlag, AptBase::kFssId,         AptBase::kFssName,
-      AptBase::kPhoneNo,       AptBase::kTollFreeNo,    AptBase::kAltFssId,
-      AptBase::kAltFssName,    AptBase::kAltTollFreeNo, AptBase::kNotamId,
-      AptBase::kNotamFlag};
+      AptBase::kFssOnArptFlag, AptBase::kFssId,    AptBase::kFssName,    AptBase::kPhoneNo,
+      AptBase::kTollFreeNo,    AptBase::kAltFssId, AptBase::kAltFssName, AptBase::kAltTollFreeNo,
+      AptBase::kNotamId,       AptBase::kNotamFlag};
   for (std::size_t i = 0; i < kFss.size(); ++i) row.Text(kFss[i], f[42 + i]);
   row.Text(AptBase::kActivationDate, NasrDate(f[52]));
   row.Text(AptBase::kArptStatus, f[53]);
@@ -373,19 +379,25 @@ void PutEnd(const Fields& f, std::size_t block, std::size_t sources, const Airpo
   row.Number(E::kRwyEndElev, f[block + 11]);
   row.Number(E::kThrCrossingHgt, f[block + 12]);
   row.Number(E::kVisualGlidePathAngle, Shortest(f[block + 13]));
-  position(block + 14,
-           {E::kDisplacedThrLatDeg, E::kDisplacedThrLatMin, E::kDisplacedThrLatSec,
-            E::kDisplacedThrLatHemis, E::kLatDisplacedThrDecimal, E::kDisplacedThrLongDeg,
-            E::kDisplacedThrLongMin, E::kDisplacedThrLongSec, E::kDisplacedThrLongHemis,
-            E::kLongDisplacedThrDecimal});
+  position(block + 14, {E::kDisplacedThrLatDeg, E::kDisplacedThrLatMin, E::kDisplacedThrLatSec,
+                        E::kDisplacedThrLatHemis, E::kLatDisplacedThrDecimal,
+                        E::kDisplacedThrLongDeg, E::kDisplacedThrLongMin, E::kDisplacedThrLongSec,
+                        E::kDisplacedThrLongHemis, E::kLongDisplacedThrDecimal});
   row.Number(E::kDisplacedThrElev, f[block + 18]);
   row.Number(E::kDisplacedThrLen, f[block + 19]);
   row.Number(E::kTdzElev, f[block + 20]);
-  constexpr std::array<std::size_t, 12> kCopied{
-      E::kVgsiCode,          E::kRwyVisualRangeEquipCode, E::kRwyVsbyValueEquipFlag,
-      E::kApchLgtSystemCode, E::kRwyEndLgtsFlag,          E::kCntrlnLgtsAvblFlag,
-      E::kTdzLgtAvblFlag,    E::kObstnType,               E::kObstnMrkdCode,
-      E::kFarPart77Code,     E::kObstnClncSlope,          E::kObstnHgt};
+  constexpr std::array<std::size_t, 12> kCopied{E::kVgsiCode,
+                                                E::kRwyVisualRangeEquipCode,
+                                                E::kRwyVsbyValueEquipFlag,
+                                                E::kApchLgtSystemCode,
+                                                E::kRwyEndLgtsFlag,
+                                                E::kCntrlnLgtsAvblFlag,
+                                                E::kTdzLgtAvblFlag,
+                                                E::kObstnType,
+                                                E::kObstnMrkdCode,
+                                                E::kFarPart77Code,
+                                                E::kObstnClncSlope,
+                                                E::kObstnHgt};
   for (std::size_t i = 0; i < kCopied.size(); ++i) {
     if (i >= 10) {
       row.Number(kCopied[i], f[block + 21 + i]);
@@ -402,13 +414,14 @@ void PutEnd(const Fields& f, std::size_t block, std::size_t sources, const Airpo
   }
   row.Number(E::kCntrlnOffset, offset);
   row.Text(E::kCntrlnDirCode, direction);
-  constexpr std::array<std::size_t, 16> kSources{
-      E::kRwyGrad,          E::kRwyGradDirection,      E::kRwyEndPsnSource,
-      E::kRwyEndPsnDate,    E::kRwyEndElevSource,      E::kRwyEndElevDate,
-      E::kDsplThrPsnSource, E::kRwyEndDsplThrPsnDate,  E::kDsplThrElevSource,
-      E::kRwyEndDsplThrElevDate, E::kTdzElevSource,    E::kRwyEndTdzElevDate,
-      E::kTkofRunAvbl,      E::kTkofDistAvbl,          E::kAcltStopDistAvbl,
-      E::kLndgDistAvbl};
+  constexpr std::array<std::size_t, 16> kSources{E::kRwyGrad,           E::kRwyGradDirection,
+                                                 E::kRwyEndPsnSource,   E::kRwyEndPsnDate,
+                                                 E::kRwyEndElevSource,  E::kRwyEndElevDate,
+                                                 E::kDsplThrPsnSource,  E::kRwyEndDsplThrPsnDate,
+                                                 E::kDsplThrElevSource, E::kRwyEndDsplThrElevDate,
+                                                 E::kTdzElevSource,     E::kRwyEndTdzElevDate,
+                                                 E::kTkofRunAvbl,       E::kTkofDistAvbl,
+                                                 E::kAcltStopDistAvbl,  E::kLndgDistAvbl};
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     const std::string& value = f[sources + i];
     if (i == 0 || i >= 12) {

@@ -70,15 +70,17 @@ void PrintResult(CliContext& context, const ChartImportResult& result) {
   for (const auto& path : result.written) context.out << "Wrote " << path.string() << "\n";
   context.out << "Chart \"" << result.name << "\", dated " << result.date
               << ", MapConfig.ini section \"" << result.seriesName << "\"\n"
-              << Format("Image %d x %d, Scale %.6f, Rotate %.6f, XLeft %d, YBottom %d, "
-                        "XRight %d, YTop %d\n",
-                        chart.ImageWidth, chart.ImageHeight, chart.Scale, chart.Rotate,
-                        chart.XLeft, chart.YBottom, chart.XRight, chart.YTop)
+              << Format(
+                     "Image %d x %d, Scale %.6f, Rotate %.6f, XLeft %d, YBottom %d, "
+                     "XRight %d, YTop %d\n",
+                     chart.ImageWidth, chart.ImageHeight, chart.Scale, chart.Rotate, chart.XLeft,
+                     chart.YBottom, chart.XRight, chart.YTop)
               << Format("Box: south %.6f, west %.6f, north %.6f, east %.6f\n", result.box.south,
                         result.box.west, result.box.north, result.box.east)
-              << Format("Largest difference from the image's own georeferencing at the box's "
-                        "0.5 degree intersections: %.2f pixels\n",
-                        result.modelErrorPixels);
+              << Format(
+                     "Largest difference from the image's own georeferencing at the box's "
+                     "0.5 degree intersections: %.2f pixels\n",
+                     result.modelErrorPixels);
   for (const auto& warning : result.warnings) context.err << "warning: " << warning << "\n";
   if (result.boxFromGrid) {
     context.err << "warning: the box was worked out as the largest on a 0.5 degree grid inside "
@@ -120,8 +122,7 @@ int RunImportChartCommand(CliContext& context, std::span<const std::string> argu
   const ChartImportResult result =
       ImportChart(positional[0], NormaliseDataFolder(positional[1]), importOptions);
   if (!result.ok) {
-    context.err << "kestro-cli import-chart: " << result.message
-                << "\nNothing was written.\n";
+    context.err << "kestro-cli import-chart: " << result.message << "\nNothing was written.\n";
     return kExitFailed;
   }
   PrintResult(context, result);

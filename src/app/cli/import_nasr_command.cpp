@@ -26,8 +26,8 @@ constexpr std::string_view kDescription =
     "counted in the summary.\n";
 
 void PrintSummary(CliContext& context, const nasr::NasrImportResult& result) {
-  context.out << "Wrote " << result.airports << " airports, " << result.runways
-              << " runways and " << result.frequencies << " CTAF and UNICOM frequencies.\n";
+  context.out << "Wrote " << result.airports << " airports, " << result.runways << " runways and "
+              << result.frequencies << " CTAF and UNICOM frequencies.\n";
   for (const auto& path : result.written) context.out << "Wrote " << path.string() << "\n";
   if (result.skipped.reasons().empty()) {
     context.out << "Nothing was left out.\n";
@@ -83,8 +83,9 @@ int RunImportNasrCommand(CliContext& context, std::span<const std::string> argum
 
   DataFiles store;
   store.DataFolder = NormaliseDataFolder(positional.back());
-  const nasr::NasrImportResult result = nasr::ImportNasr(
-      files, store, [&](std::string_view step) { context.err << step << "\n" << std::flush; });
+  const nasr::NasrImportResult result = nasr::ImportNasr(files, store, [&](std::string_view step) {
+    context.err << step << "\n" << std::flush;
+  });
   if (!result.ok) {
     context.err << "kestro-cli import-nasr: " << result.message
                 << "\nThe data folder was left as it was.\n";
