@@ -19,8 +19,8 @@ TEST(ImportChartCommandTest, ImportsWithTheBoxGivenAndSaysWhatItWrote) {
   temp.Write("Testville TAC.htm", testing::TestMetadataPage("20261001", "20260806"));
   const std::string data = temp.DataFolder() + "data";
 
-  const auto run = RunCliCommand(
-      {"import-chart", tif.string(), data, "--box", "37.5", "-92", "39.5", "-89"});
+  const auto run =
+      RunCliCommand({"import-chart", tif.string(), data, "--box", "37.5", "-92", "39.5", "-89"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Chart \"Testville TAC 20260806\", dated 10/01/2026, MapConfig.ini "
                          "section \"Testville TAC\""),
