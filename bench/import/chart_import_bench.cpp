@@ -79,7 +79,7 @@ struct Sectional {
 void BM_ImportWholeSectional(benchmark::State& state) {
   static const Sectional sectional;
   const std::string data = (sectional.folder / "data").string() + "/";
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     const kestro::ChartImportResult result = kestro::ImportChart(sectional.tif, data, {});
     if (!result.ok) throw std::runtime_error(result.message);
     benchmark::DoNotOptimize(result.chart.Scale);

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 const fs::path& NationalCsv() {
   static const fs::path folder = [] {
     const auto& dataset = kestro::bench::GetNationalDataset();
-    const fs::path csv = dataset.folder / "nasr-csv";
+    fs::path csv = dataset.folder / "nasr-csv";
     kestro::nasr_csv::WriteNasrCsv(dataset.folder, csv);
     return csv;
   }();
@@ -24,12 +24,12 @@ const fs::path& NationalCsv() {
 }
 
 void BM_ImportNationalNasr(benchmark::State& state) {
-  const fs::path csv = NationalCsv();
+  const fs::path& csv = NationalCsv();
   const fs::path target = csv.parent_path() / "imported";
   kestro::DataFiles store;
   store.DataFolder = target.string() + "/";
   std::size_t airports = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
     const kestro::nasr::NasrFiles files = kestro::nasr::ReadNasrFolder(csv);
     const auto result = kestro::nasr::ImportNasr(files, store, [](std::string_view) {});
     if (!result.ok) throw std::runtime_error(result.message);

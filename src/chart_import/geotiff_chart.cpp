@@ -50,9 +50,14 @@ void RegisterDrivers() {
 [[nodiscard]] std::optional<std::string> PageBeside(const std::string& folder,
                                                     const std::vector<std::string>& listing,
                                                     std::string_view imageName) {
-  const std::string wanted = std::string(Stem(imageName)) + ".htm";
+  std::string wanted(Stem(imageName));
+  wanted += ".htm";
   for (const std::string& entry : listing) {
-    if (SameTextFolded(entry, wanted)) return folder + "/" + entry;
+    if (!SameTextFolded(entry, wanted)) continue;
+    std::string path = folder;
+    path += '/';
+    path += entry;
+    return path;
   }
   return std::nullopt;
 }

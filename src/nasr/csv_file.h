@@ -44,6 +44,6 @@ CsvColumns VisitCsvRecords(const CsvFile& file, std::span<const std::string_view
                            const CsvRecordVisitor& visit);
 
 // The reason under which rows that do not parse are counted.
-inline const std::string kUnparsedRows = "rows that do not parse";
+inline constexpr std::string_view kUnparsedRows = "rows that do not parse";
 
 }  // namespace kestro::nasr

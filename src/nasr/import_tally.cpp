@@ -2,7 +2,7 @@
 
 namespace kestro::nasr {
 
-void ImportTally::Skip(const std::string& reason, std::string example) {
+void ImportTally::Skip(std::string_view reason, std::string example) {
   for (Reason& known : reasons_) {
     if (known.reason == reason) {
       ++known.count;
@@ -10,10 +10,10 @@ void ImportTally::Skip(const std::string& reason, std::string example) {
       return;
     }
   }
-  reasons_.push_back({reason, 1, {std::move(example)}});
+  reasons_.push_back({std::string(reason), 1, {std::move(example)}});
 }
 
-std::size_t ImportTally::Count(const std::string& reason) const noexcept {
+std::size_t ImportTally::Count(std::string_view reason) const noexcept {
   for (const Reason& known : reasons_) {
     if (known.reason == reason) return known.count;
   }

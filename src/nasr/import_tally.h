@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestro::nasr {
@@ -16,9 +17,9 @@ class ImportTally {
   };
   static constexpr std::size_t kExamples = 5;
 
-  void Skip(const std::string& reason, std::string example);
+  void Skip(std::string_view reason, std::string example);
   [[nodiscard]] const std::vector<Reason>& reasons() const noexcept { return reasons_; }
-  [[nodiscard]] std::size_t Count(const std::string& reason) const noexcept;
+  [[nodiscard]] std::size_t Count(std::string_view reason) const noexcept;
   [[nodiscard]] std::size_t Total() const noexcept;
 
  private:

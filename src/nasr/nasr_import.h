@@ -14,9 +14,9 @@
 namespace kestro::nasr {
 
 // Reasons under which the summary counts what was left out.
-inline const std::string kOtherHemisphereSites =
+inline constexpr std::string_view kOtherHemisphereSites =
     "sites in the southern or eastern hemisphere (positions are taken as north and west)";
-inline const std::string kRunwaysOfSkippedSites = "runways of sites left out";
+inline constexpr std::string_view kRunwaysOfSkippedSites = "runways of sites left out";
 
 struct NasrImportResult {
   bool ok = false;

@@ -29,7 +29,7 @@ std::string ExtractText(std::string_view value) {
 }
 
 std::string ExtractDate(std::string_view value) {
-  const std::string text = ExtractText(value);
+  std::string text = ExtractText(value);
   const std::string_view v = text;
   if (v.size() == 10 && v[4] == '/' && v[7] == '/' && AllDigits(v.substr(0, 4)) &&
       AllDigits(v.substr(5, 2)) && AllDigits(v.substr(8, 2))) {

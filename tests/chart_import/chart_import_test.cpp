@@ -91,8 +91,10 @@ TEST_P(ChartImportTest, TheChartFileReproducesTheGeoTiffsGeoreferencing) {
 
   const testing::ProjTruth truth(GetParam());
   int checked = 0;
-  for (double lat = 36.5; lat <= 40.5; lat += 0.5) {
-    for (double lon = -93.0; lon <= -88.0; lon += 0.5) {
+  for (int i = 0; i <= 8; ++i) {
+    const double lat = 36.5 + 0.5 * i;
+    for (int j = 0; j <= 10; ++j) {
+      const double lon = -93.0 + 0.5 * j;
       const auto [column, row] = truth.Corner(lat, lon);
       if (column < 0 || row < 0 || column >= kWidth || row >= kHeight) continue;
       const auto pixel = LatLonToPixel(chart, lat, lon);
@@ -168,7 +170,7 @@ TEST_F(ChartImportFilesTest, TheChartIsFoundAndShownAsTheProgramReadsCharts) {
 
   // The bitmap holds the GeoTIFF's pixels, rows bottom-up as bitmaps store them.
   const std::string bitmap = ReadWholeFile(fs::path(data_) / (result.name + ".bmp")).value_or("");
-  const std::size_t rowBytes = (kWidth + 3) / 4 * 4;
+  const std::size_t rowBytes = static_cast<std::size_t>(kWidth + 3) / 4 * 4;
   ASSERT_EQ(bitmap.size(), 1078 + rowBytes * kHeight);
   for (const auto& [column, row] :
        {std::pair{0, 0}, std::pair{1000, 700}, std::pair{2599, 2299}, std::pair{17, 2298}}) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_file.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Only some of the FAA's columns, in another order, and one the program does not know: the
 // import finds columns by name.
-const std::string kBase =
+constexpr std::string_view kBase =
     "\"EFF_DATE\",\"SITE_NO\",\"SITE_TYPE_CODE\",\"STATE_CODE\",\"ARPT_ID\",\"CITY\","
     "\"ARPT_NAME\",\"LAT_DEG\",\"LAT_MIN\",\"LAT_SEC\",\"LAT_HEMIS\",\"LAT_DECIMAL\",\"LONG_DEG\","
     "\"LONG_MIN\",\"LONG_SEC\",\"LONG_HEMIS\",\"LONG_DECIMAL\",\"ELEV\",\"MAG_VARN\","
@@ -41,7 +42,7 @@ const std::string kBase =
     "\"\",,100,,\"\",\"\",\"\",\"\",\"\",\"N\",\"N\",\"\"\r\n"
     "\"2026/08/06\",\"01301.\"oops,\"A\",\"MO\",\"QQQ\"\r\n";
 
-const std::string kRunways =
+constexpr std::string_view kRunways =
     "\"EFF_DATE\",\"SITE_NO\",\"SITE_TYPE_CODE\",\"ARPT_ID\",\"RWY_ID\",\"RWY_LEN\",\"RWY_WIDTH\","
     "\"SURFACE_TYPE_CODE\",\"COND\",\"PCN\",\"PAVEMENT_TYPE_CODE\",\"SUBGRADE_STRENGTH_CODE\","
     "\"TIRE_PRES_CODE\",\"DTRM_METHOD_CODE\"\r\n"
@@ -54,7 +55,7 @@ const std::string kRunways =
     "\"2026/08/06\",\"00501.\",\"A\",\"SUS\",\"18/36\",\"ABC\",75,\"TURF\",\"FAILED\",\"\",\"\","
     "\"\",\"\",\"\"\r\n";
 
-const std::string kEnds =
+constexpr std::string_view kEnds =
     "\"SITE_NO\",\"SITE_TYPE_CODE\",\"RWY_ID\",\"RWY_END_ID\",\"TRUE_ALIGNMENT\","
     "\"RWY_END_LAT_DEG\",\"RWY_END_LAT_MIN\",\"RWY_END_LAT_SEC\",\"RWY_END_LAT_HEMIS\","
     "\"LAT_DECIMAL\",\"RWY_END_LONG_DEG\",\"RWY_END_LONG_MIN\",\"RWY_END_LONG_SEC\","
@@ -65,7 +66,7 @@ const std::string kEnds =
     "-90.65819444,3.5,\"G\"\r\n"
     "\"00601.\",\"H\",\"H1\",\"H1\",,,,,\"\",,,,,\"\",,,\"\"\r\n";
 
-const std::string kContacts =
+constexpr std::string_view kContacts =
     "\"SITE_NO\",\"SITE_TYPE_CODE\",\"TITLE\",\"NAME\",\"ADDRESS1\",\"ADDRESS2\",\"TITLE_CITY\","
     "\"STATE\",\"ZIP_CODE\",\"ZIP_PLUS_FOUR\",\"PHONE_NO\"\r\n"
     "\"00501.\",\"A\",\"OWNER\",\"ST LOUIS COUNTY\",\"41 S CENTRAL AVE\",\"\",\"CLAYTON\",\"MO\","
@@ -73,7 +74,7 @@ const std::string kContacts =
     "\"00501.\",\"A\",\"MANAGER\",\"JANE DOE\",\"18270 EDISON AVE\",\"SUITE 2\",\"CHESTERFIELD\","
     "\"MO\",\"63005\",\"1234\",\"636-555-0199\"\r\n";
 
-const std::string kFrequencies =
+constexpr std::string_view kFrequencies =
     "\"FACILITY\",\"SERVICED_FACILITY\",\"FREQ\",\"FREQ_USE\"\r\n"
     "\"SUS\",\"SUS\",\"120.1\",\"CTAF\"\r\n"
     "\"SUS\",\"SUS\",\"122.95\",\"UNICOM\"\r\n"
@@ -83,11 +84,11 @@ const std::string kFrequencies =
 
 NasrFiles Files() {
   NasrFiles files;
-  files.aptBase = {"APT_BASE.csv", kBase};
-  files.aptRwy = {"APT_RWY.csv", kRunways};
-  files.aptRwyEnd = {"APT_RWY_END.csv", kEnds};
-  files.aptCon = {"APT_CON.csv", kContacts};
-  files.frq = {"FRQ.csv", kFrequencies};
+  files.aptBase = {"APT_BASE.csv", std::string(kBase)};
+  files.aptRwy = {"APT_RWY.csv", std::string(kRunways)};
+  files.aptRwyEnd = {"APT_RWY_END.csv", std::string(kEnds)};
+  files.aptCon = {"APT_CON.csv", std::string(kContacts)};
+  files.frq = {"FRQ.csv", std::string(kFrequencies)};
   return files;
 }
 

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 using testing::CliRun;
 using testing::RunCliCommand;
 
-const fs::path kSample = fs::path(KESTRO_SOURCE_DIR) / "data" / "sample";
+fs::path SampleFolder() {
+  return fs::path(KESTRO_SOURCE_DIR) / "data" / "sample";
+}
 
 // Puts files into a zip under the given folder inside it.
 void WriteZip(const fs::path& zip, const std::string& folder,
@@ -47,10 +49,12 @@ std::string FileText(const fs::path& path) {
 
 class NasrSampleImportTest : public ::testing::Test {
  protected:
+  const fs::path sample_ = SampleFolder();
+
   void SetUp() override {
-    kestro::nasr_csv::WriteNasrCsv(kSample, csv_);
+    kestro::nasr_csv::WriteNasrCsv(sample_, csv_);
     fs::create_directories(imported_);
-    fs::copy_file(kSample / "KSFBO.CSV", imported_ / "KSFBO.CSV");
+    fs::copy_file(sample_ / "KSFBO.CSV", imported_ / "KSFBO.CSV");
   }
 
   // kestro-cli on a data folder with the sample's settings.
@@ -76,7 +80,7 @@ class NasrSampleImportTest : public ::testing::Test {
         {"route", "LIT", "DSM"},
     };
     for (const auto& command : commands) {
-      const CliRun sample = On(kSample, command);
+      const CliRun sample = On(sample_, command);
       const CliRun imported = On(imported_, command);
       ASSERT_EQ(sample.status, 0) << command[0] << " " << sample.err;
       EXPECT_EQ(imported.status, 0) << imported.err;
@@ -136,7 +140,7 @@ TEST_F(NasrSampleImportTest, EveryColumnTheCsvCarriesComesBack) {
   const std::set<std::size_t> runwaysGone = {19, 54};
   for (const auto& [name, gone] : {std::pair{"NfdcFacilities.xls", facilitiesGone},
                                    std::pair{"NfdcRunways.xls", runwaysGone}}) {
-    const auto sample = SplitTextLines(FileText(kSample / name));
+    const auto sample = SplitTextLines(FileText(sample_ / name));
     const auto imported = SplitTextLines(FileText(imported_ / name));
     ASSERT_EQ(imported.size(), sample.size()) << name;
     int differences = 0;
