@@ -6,10 +6,13 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "chart_import/chart_import.h"
@@ -28,14 +31,20 @@ std::uint8_t Pixel(int x, int y) {
   return static_cast<std::uint8_t>(((x / 37 + y / 53) * 7 + noise) % 64);
 }
 
+// Generated on first use into a folder of its own, removed with the import's files at exit.
 struct Sectional {
   fs::path folder;
   fs::path tif;
+  Sectional(const Sectional&) = delete;
+  Sectional& operator=(const Sectional&) = delete;
+  ~Sectional() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
   Sectional() {
-    folder = fs::temp_directory_path() / "kestro-bench-sectional";
+    folder = fs::temp_directory_path() / ("kestro-bench-sectional-" + std::to_string(getpid()));
     fs::create_directories(folder);
     tif = folder / "Benchville SEC.tif";
-    if (fs::exists(tif)) return;
     GDALAllRegister();
     CPLSetConfigOption("GDAL_CACHEMAX", "64");
     char** options = CSLSetNameValue(nullptr, "COMPRESS", "LZW");
