@@ -16,8 +16,6 @@ namespace {
 using R = AptRwy;
 using E = AptRwyEnd;
 
-constexpr std::array<std::size_t, 4> kRequiredRunway{R::kSiteNo, R::kSiteTypeCode, R::kRwyId,
-                                                     R::kRwyLen};
 constexpr std::array<std::size_t, 4> kRequiredEnd{E::kSiteNo, E::kSiteTypeCode, E::kRwyId,
                                                   E::kRwyEndId};
 
