@@ -128,9 +128,7 @@ ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& m
   return result;
 }
 
-std::string ShowChartValues(const std::string& dataFolder, RasterMap& chart,
-                            ChartFileModel& model) {
-  if (!model.appliedWhole) return {};
+void ChartValuesToTexts(RasterMap& chart, ChartFileModel& model) {
   model[ChartKey::MapFileName] = chart.FileName;
   model[ChartKey::MapDate] = FormatMonthDayYear(chart.ChartDate);
   model[ChartKey::MapSTP1] = SixDecimals(chart.StdParallel1);
@@ -152,6 +150,12 @@ std::string ShowChartValues(const std::string& dataFolder, RasterMap& chart,
   // The change handlers of the two boxes read them back into the chart.
   chart.Scale = ParseDouble(model[ChartKey::MapScale]).value_or(chart.Scale);
   chart.Rotate = ParseDouble(model[ChartKey::MapRotate]).value_or(chart.Rotate);
+}
+
+std::string ShowChartValues(const std::string& dataFolder, RasterMap& chart,
+                            ChartFileModel& model) {
+  if (!model.appliedWhole) return {};
+  ChartValuesToTexts(chart, model);
   if (!IsUsableChartName(chart.FileName)) return {};
   return SaveChartFile(ChartFilePath(dataFolder, chart.FileName, ".ini"), model);
 }

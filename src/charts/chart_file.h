@@ -86,6 +86,10 @@ struct ChartApplyResult {
 ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& model,
                                 RasterMap& chart);
 
+// Copies the chart into the texts in the file's formats and reads Scale and Rotate back from
+// their six-decimal texts; writes nothing.
+void ChartValuesToTexts(RasterMap& chart, ChartFileModel& model);
+
 // Copies the chart into the texts in the file's formats, reads Scale and Rotate back from their
 // six-decimal texts (so the georeferencing in use is the one the file will give after a
 // restart), and writes the file when the name is not empty. Does nothing while the model holds

@@ -10,6 +10,12 @@ namespace {
 constexpr std::array kSubcommands{
     Subcommand{"index", "build the three index files of a data folder from its extract files",
                RunIndexCommand},
+    Subcommand{"import-nasr",
+               "build the airport and runway files of a data folder from the FAA's NASR CSV files",
+               RunImportNasrCommand},
+    Subcommand{"import-chart",
+               "add an FAA GeoTIFF sectional or terminal area chart to a data folder, calibrated",
+               RunImportChartCommand},
     Subcommand{"leg", "print the leg's bearing, distance, time and fuel", RunLegCommand},
     Subcommand{"route", "print the route report: every airport along the leg", RunRouteCommand},
     Subcommand{"fuel", "print the fuel report: the airports along the leg that sell 100LL",
