@@ -51,7 +51,8 @@ struct ImagePoint {
   double x = 0;
   double yUp = 0;
 };
-[[nodiscard]] std::optional<ImagePoint> ImagePointOf(const RasterMap& chart, double lat, double lon);
+[[nodiscard]] std::optional<ImagePoint> ImagePointOf(const RasterMap& chart, double lat,
+                                                     double lon);
 
 // The cone constant n of two standard parallels: a change of the origin longitude by d degrees
 // turns the whole projected grid by n x d degrees about the cone's apex.

@@ -14,10 +14,11 @@ struct SeriesKey {
   std::string_view missing;
 };
 
-constexpr SeriesKey kGridKeys[] = {
-    {"GridLatBottom", ChartKey::MapLatBottom, "0"}, {"GridLonLeft", ChartKey::MapLonLeft, "0"},
-    {"GridLatTop", ChartKey::MapLatTop, "0"},       {"GridLonRight", ChartKey::MapLonRight, "0"},
-    {"GridIncrement", ChartKey::GridIncrement, "0.5"}};
+constexpr SeriesKey kGridKeys[] = {{"GridLatBottom", ChartKey::MapLatBottom, "0"},
+                                   {"GridLonLeft", ChartKey::MapLonLeft, "0"},
+                                   {"GridLatTop", ChartKey::MapLatTop, "0"},
+                                   {"GridLonRight", ChartKey::MapLonRight, "0"},
+                                   {"GridIncrement", ChartKey::GridIncrement, "0.5"}};
 constexpr SeriesKey kBoundsKeys[] = {{"LatBottom", ChartKey::MapLatBottom, "0"},
                                      {"LonLeft", ChartKey::MapLonLeft, "0"},
                                      {"LatTop", ChartKey::MapLatTop, "0"},

@@ -2,6 +2,7 @@
 // its running means, the auto-scale targets and the anchor moves that keep the georeferencing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,7 +184,13 @@ TEST(CalibrationAnchorTest, MovingTheAnchorKeepsEveryGraticulePoint) {
   moved.XLeft = extents->anchor.xLeft;
   moved.YBottom = extents->anchor.yBottom;
   moved.Rotate = extents->anchor.rotate;
-  EXPECT_LE(WorstMiss(moved, truth), 1.0);
+  for (const testing::TruthPoint& point : truth.points) {
+    const auto before = LatLonToPixel(truth.model, point.lat, point.lon);
+    const auto after = LatLonToPixel(moved, point.lat, point.lon);
+    ASSERT_TRUE(before && after);
+    EXPECT_LE(std::abs(after->x - before->x), 1) << point.lat << " " << point.lon;
+    EXPECT_LE(std::abs(after->y - before->y), 1) << point.lat << " " << point.lon;
+  }
   const auto upperRight = LatLonToPixel(truth.model, 40.0, -93.5);
   ASSERT_TRUE(upperRight);
   EXPECT_EQ(extents->xRight, upperRight->x);
