@@ -57,7 +57,7 @@ struct Cone {
 
 // A value that fits a pixel coordinate once rounded.
 [[nodiscard]] std::optional<std::int32_t> PixelCoordinate(Real value) {
-  if (!Finite(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max() / 2) {
+  if (!Finite(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max() / 2.0L) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(value)));

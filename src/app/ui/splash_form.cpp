@@ -11,7 +11,9 @@
 
 namespace kestro {
 
-const QUrl TSplashForm::kProductAddress(QStringLiteral("https://kestro.example.org/"));
+QUrl TSplashForm::ProductAddress() {
+  return QUrl(QStringLiteral("https://kestro.example.org/"));
+}
 
 TSplashForm::TSplashForm(Links links, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), links_(std::move(links)) {
@@ -58,7 +60,7 @@ TSplashForm::TSplashForm(Links links, QWidget* owner)
   NoteLabel->setWordWrap(true);
   column->addWidget(NoteLabel);
   auto* visit = new QLabel(QStringLiteral("Visit"), panel);
-  LinkLabel = new QLabel(kProductAddress.toString(), panel);
+  LinkLabel = new QLabel(ProductAddress().host(), panel);
   LinkLabel->setObjectName(QStringLiteral("LinkLabel"));
   LinkLabel->setStyleSheet(QStringLiteral("color: blue;"));
   LinkLabel->setCursor(Qt::PointingHandCursor);
@@ -127,9 +129,9 @@ void TSplashForm::SplashTimerTimer() {
 
 void TSplashForm::LinkLabelClick() {
   if (links_.openAddress) {
-    links_.openAddress(kProductAddress);
+    links_.openAddress(ProductAddress());
   } else {
-    QDesktopServices::openUrl(kProductAddress);
+    QDesktopServices::openUrl(ProductAddress());
   }
 }
 

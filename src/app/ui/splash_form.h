@@ -49,7 +49,8 @@ class TSplashForm : public QWidget {
   QPushButton* CloseBtn = nullptr;
   QTimer* SplashTimer = nullptr;
 
-  static const QUrl kProductAddress;
+  // The product's web site, shown by the link and opened by it.
+  static QUrl ProductAddress();
 
  protected:
   void showEvent(QShowEvent* event) override;

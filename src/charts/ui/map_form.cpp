@@ -408,11 +408,14 @@ void TMapForm::redrawOnce() {
   }
   if (chart.Loaded) {
     MapImage->setImage(PictureOf(chart.Bitmap, state_.display.DashboardMode));
-    if (calibration_ != nullptr && calibration_->calibrationVisible()) drawCentreDot();
   } else {
     messages_.Information("Image failed to load.");
   }
   if (chart.IsCalibrated()) DrawCalibrationGrid();
+  // Over the grid, so the auto-scale target stays in sight.
+  if (chart.Loaded && calibration_ != nullptr && calibration_->calibrationVisible()) {
+    drawCentreDot();
+  }
   if (const std::string failed = ShowChartValues(folder, chart, state_.chartFile);
       !failed.empty()) {
     messages_.Error(failed);

@@ -468,6 +468,8 @@ void TMapInfo::NonConfiguredMapListDblClick(const QString& entry) {
   const PicturePoint centre = UpperLeftCentre(chart_->screen());
   chart_->CentreX = centre.x;
   chart_->CentreY = centre.y;
+  // The next steps are clicks on the chart.
+  chart_->show();
   chart_->OpenChart(name);
   chart_->ZoomTrack->setValue(kZoomTrackMax);
   // The chart's size is known now that it has been loaded once.

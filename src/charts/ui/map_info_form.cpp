@@ -418,8 +418,11 @@ QWidget* TMapInfo::buildQuickPage() {
   layout->addWidget(QuickScaleBtn, 3, 0, 1, 2);
   QuickAutoScaleBtn = Button(page, "QuickAutoScaleBtn", "Auto Scale");
   QuickASSkipBtn = Button(page, "QuickASSkipBtn", "Skip", false);
-  layout->addWidget(QuickAutoScaleBtn, 4, 0);
-  layout->addWidget(QuickASSkipBtn, 4, 1);
+  auto* autoRow = new QHBoxLayout();
+  autoRow->addWidget(QuickAutoScaleBtn);
+  autoRow->addWidget(QuickASSkipBtn);
+  autoRow->addStretch(1);
+  layout->addLayout(autoRow, 4, 0, 1, 2);
   ScrollBar1 = makeBar("ScrollBar1", page);
   ScrollBar1->setToolTip(QStringLiteral("Scale"));
   ScrollBar2 = makeBar("ScrollBar2", page);

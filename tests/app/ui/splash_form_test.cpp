@@ -70,8 +70,8 @@ TEST_F(SplashTest, TheSplashsHiddenLabelUnlocksTooAndTheLinkOpensTheWebSite) {
   Settle();
   EXPECT_TRUE(main_.state().ChartMenuUnlocked);
   splash->LinkLabelClick();
-  EXPECT_EQ(opened, TSplashForm::kProductAddress);
-  EXPECT_EQ(splash->LinkLabel->text(), TSplashForm::kProductAddress.toString());
+  EXPECT_EQ(opened, TSplashForm::ProductAddress());
+  EXPECT_EQ(splash->LinkLabel->text(), TSplashForm::ProductAddress().host());
   splash->CloseBtn->click();
 }
 
