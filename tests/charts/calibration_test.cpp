@@ -216,7 +216,7 @@ TEST(CalibrationAnchorTest, LowerLeftClickTakesTheHighestParallelOfTheRowOnTheCl
   EXPECT_FALSE(LowerLeftFromClick(uncalibrated, x, y, -96.5));
 }
 
-TEST(ChartFileTest, FirstUnconvertibleTextNamesTheBoxInApplyOrder) {
+TEST(ChartFileSaveCheckTest, FirstUnconvertibleTextNamesTheBoxInApplyOrder) {
   ChartFileModel model;
   for (std::string& text : model.texts) text = "1";
   model[ChartKey::MapDate] = "01/02/2026";
