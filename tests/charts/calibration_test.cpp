@@ -22,7 +22,7 @@ namespace {
 using testing::ReadSampleTruth;
 using testing::SampleTruth;
 
-const std::string kKansasCity = "Kansas City 99 North";
+constexpr const char* kKansasCity = "Kansas City 99 North";
 
 // Every graticule point of the truth lands within the given distance of its true pixel.
 double WorstMiss(const RasterMap& chart, const SampleTruth& truth) {

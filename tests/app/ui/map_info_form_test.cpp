@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kKansasCity = "Kansas City 99 North";
-const std::string kStLouis = "St Louis 102 North";
+constexpr const char* kKansasCity = "Kansas City 99 North";
+constexpr const char* kStLouis = "St Louis 102 North";
 
 // MapConfig.ini as an earlier edition of the Kansas City chart left it: its scale and rotation a
 // little off, as a new edition's are.
@@ -38,7 +38,7 @@ class MapInfoTest : public testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     testing::CopySampleData(data_);
-    fs::remove(data_ / (kKansasCity + ".ini"));
+    fs::remove(data_ / (std::string(kKansasCity) + ".ini"));
     {
       std::ofstream config(data_ / "MapConfig.ini", std::ios::binary | std::ios::app);
       config << kEarlierEdition;
@@ -121,7 +121,7 @@ TEST_F(MapInfoTest, TheWholeCalibrationAsAUserDoesIt) {
 
   // The new chart is offered and opened from the list.
   const auto found = info_->NonConfiguredMapList->findItems(
-      QString::fromStdString(kKansasCity + ".bmp"), Qt::MatchExactly);
+      QString::fromStdString(std::string(kKansasCity) + ".bmp"), Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
   info_->NonConfiguredMapListDblClick(found[0]->text());
   EXPECT_EQ(Chart().FileName, kKansasCity);
@@ -184,9 +184,10 @@ TEST_F(MapInfoTest, TheWholeCalibrationAsAUserDoesIt) {
   EXPECT_LE(WorstMiss(truth), 2.0);
   EXPECT_EQ(FindChartFor(data_.string() + "/", RasterMap(), false, false, 39.0, -96.5),
             kKansasCity);
-  EXPECT_TRUE(info_->NonConfiguredMapList
-                  ->findItems(QString::fromStdString(kKansasCity + ".bmp"), Qt::MatchExactly)
-                  .isEmpty());
+  EXPECT_TRUE(
+      info_->NonConfiguredMapList
+          ->findItems(QString::fromStdString(std::string(kKansasCity) + ".bmp"), Qt::MatchExactly)
+          .isEmpty());
 }
 
 TEST_F(MapInfoTest, EachConfigFilePairSavesOnceAndLoadsTheBoxesBack) {
@@ -252,7 +253,7 @@ TEST_F(MapInfoTest, HereMovesTheAnchorAndNoPixelMoves) {
 }
 
 TEST_F(MapInfoTest, ExtentClicksOnAnUncalibratedChartAreIgnored) {
-  info_->NonConfiguredMapListDblClick(QString::fromStdString(kKansasCity + ".bmp"));
+  info_->NonConfiguredMapListDblClick(QString::fromStdString(std::string(kKansasCity) + ".bmp"));
   ZoomToPixels();
   const QString latBottom = info_->MapLatBottom->text();
   for (QCheckBox* check : {info_->LLExtentCheck, info_->URExtentCheck}) {
@@ -299,7 +300,7 @@ TEST_F(MapInfoTest, HidingTheWindowOrChangingTheChartEndsAutoScale) {
 // after it in the file stays.
 TEST_F(MapInfoTest, SaveNamesABoxThatDoesNotConvertAndWritesNothing) {
   OpenSaintLouis();
-  const fs::path file = data_ / (kStLouis + ".ini");
+  const fs::path file = data_ / (std::string(kStLouis) + ".ini");
   const auto before = ReadWholeFile(file);
   info_->MapScale->setText(QStringLiteral("0.004x"));
   Q_EMIT info_->MapScale->textEdited(QStringLiteral("0.004x"));
