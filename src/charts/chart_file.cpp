@@ -128,6 +128,14 @@ ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& m
   return result;
 }
 
+std::optional<ChartKey> FirstUnconvertibleText(const ChartFileModel& model) {
+  RasterMap scratch;
+  for (const ApplyStep& step : kApplySteps) {
+    if (!Apply(step, model[step.key], scratch)) return step.key;
+  }
+  return std::nullopt;
+}
+
 void ChartValuesToTexts(RasterMap& chart, ChartFileModel& model) {
   model[ChartKey::MapFileName] = chart.FileName;
   model[ChartKey::MapDate] = FormatMonthDayYear(chart.ChartDate);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,10 @@ ChartApplyResult ApplyChartFile(const std::string& dataFolder, ChartFileModel& m
 // Copies the chart into the texts in the file's formats and reads Scale and Rotate back from
 // their six-decimal texts; writes nothing.
 void ChartValuesToTexts(RasterMap& chart, ChartFileModel& model);
+
+// The first box, in the order ApplyChartFile takes them, whose text does not convert; nothing
+// when all do. Save names it instead of writing a file that would stop every later apply.
+[[nodiscard]] std::optional<ChartKey> FirstUnconvertibleText(const ChartFileModel& model);
 
 // Copies the chart into the texts in the file's formats, reads Scale and Rotate back from their
 // six-decimal texts (so the georeferencing in use is the one the file will give after a

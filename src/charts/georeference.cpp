@@ -57,7 +57,7 @@ struct Cone {
 
 // A value that fits a pixel coordinate once rounded.
 [[nodiscard]] std::optional<std::int32_t> PixelCoordinate(Real value) {
-  if (!Finite(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max() / 2) {
+  if (!Finite(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max() / 2.0L) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(RoundHalfEven(static_cast<double>(value)));
@@ -106,7 +106,7 @@ void RotateAbout(double& x, double& y, double angle, double cx, double cy) noexc
   y = static_cast<double>(dy * std::cos(theta) + dx * std::sin(theta) + cy);
 }
 
-std::optional<ChartPixel> LatLonToPixel(const RasterMap& chart, double lat, double lon) {
+std::optional<ImagePoint> ImagePointOf(const RasterMap& chart, double lat, double lon) {
   if (chart.Scale == 0 || !std::isfinite(chart.Scale) || !std::isfinite(chart.Rotate)) {
     return std::nullopt;
   }
@@ -117,8 +117,22 @@ std::optional<ChartPixel> LatLonToPixel(const RasterMap& chart, double lat, doub
   double x = projected->x * chart.Scale + chart.XLeft;
   double y = projected->y * chart.Scale + chart.YBottom;
   RotateAbout(x, y, chart.Rotate, chart.XLeft, chart.YBottom);
-  const std::optional<std::int32_t> column = PixelCoordinate(x);
-  const std::optional<std::int32_t> fromBottom = PixelCoordinate(y);
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  return ImagePoint{x, y};
+}
+
+std::optional<double> ConeConstant(double phi1, double phi2) {
+  const std::optional<Cone> cone =
+      MakeCone(phi1, phi2, phi1, kChartEccentricitySquared, kChartSemiMajorAxisM);
+  if (!cone) return std::nullopt;
+  return static_cast<double>(cone->n);
+}
+
+std::optional<ChartPixel> LatLonToPixel(const RasterMap& chart, double lat, double lon) {
+  const std::optional<ImagePoint> point = ImagePointOf(chart, lat, lon);
+  if (!point) return std::nullopt;
+  const std::optional<std::int32_t> column = PixelCoordinate(point->x);
+  const std::optional<std::int32_t> fromBottom = PixelCoordinate(point->yUp);
   if (!column || !fromBottom) return std::nullopt;
   return ChartPixel{*column, chart.ImageHeight - *fromBottom};
 }

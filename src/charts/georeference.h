@@ -45,6 +45,19 @@ struct ChartPixel {
 // Turns (x, y) about (cx, cy) by angle degrees, clockwise in a frame whose y axis points up.
 void RotateAbout(double& x, double& y, double angle, double cx, double cy) noexcept;
 
+// A position's point on the image before rounding: the column, and the row counted up from the
+// bottom edge. The calibration fits work with it, so a click is compared with the unrounded point.
+struct ImagePoint {
+  double x = 0;
+  double yUp = 0;
+};
+[[nodiscard]] std::optional<ImagePoint> ImagePointOf(const RasterMap& chart, double lat,
+                                                     double lon);
+
+// The cone constant n of two standard parallels: a change of the origin longitude by d degrees
+// turns the whole projected grid by n x d degrees about the cone's apex.
+[[nodiscard]] std::optional<double> ConeConstant(double phi1, double phi2);
+
 // Image column and row (from the top) of a position on the chart.
 [[nodiscard]] std::optional<ChartPixel> LatLonToPixel(const RasterMap& chart, double lat,
                                                       double lon);

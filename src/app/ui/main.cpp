@@ -13,6 +13,7 @@
 #include "app/ui/options_window.h"
 #include "app/widgets/qt_messages.h"
 #include "charts/ui/map_form.h"
+#include "charts/ui/map_info_form.h"
 #include "data/ui/ap_info_form.h"
 #include "gps/simulator_debugger.h"
 #include "gps/ui/sim_nav_form.h"
@@ -102,8 +103,14 @@ int main(int argc, char* argv[]) {
       QCoreApplication::applicationDirPath().toLocal8Bit().toStdString(), explicitSettings);
 
   kestro::TMain mainWindow;
+  // The splash shows while the windows are made; it goes by itself.
+  mainWindow.ShowSplash();
   kestro::SharedState& state = mainWindow.state();
+  kestro::TMapInfo mapInfo(state, mainWindow.messages());
+  mainWindow.attachCalibration(&mapInfo);
   kestro::TMapForm chart(state, mainWindow.messages());
+  chart.setCalibration(&mapInfo);
+  mapInfo.setChart(&chart);
   mainWindow.attachChart(&chart);
   kestro::SystemClock clock;
   kestro::SystemSerialPortList serialPorts;
@@ -147,6 +154,7 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   // The chart window sits under the main window, whose size is known once it is shown.
   chart.placeUnder(mainWindow.frameGeometry());
+  mapInfo.placeUnder(mainWindow.frameGeometry());
   // A replay is started with the GPS window's button, so that window is there from the start.
   if (parser.isSet(replayOption)) mainWindow.gps()->GPS1Click();
   if (kestro::DebuggerAttached() || parser.isSet(simulatorOption)) {

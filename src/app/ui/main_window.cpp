@@ -12,6 +12,7 @@
 #include "app/ui/chart_follow_adapter.h"
 #include "app/ui/main_gps.h"
 #include "app/ui/options_window.h"
+#include "app/ui/splash_form.h"
 #include "app/widgets/throttled_pump.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
@@ -190,14 +191,40 @@ void TMain::buildMenus() {
   ConfigMenu->setObjectName(QStringLiteral("ConfigMenu"));
   ConfigMenu->addAction(QStringLiteral("Options"), this, &TMain::OpenOptions);
   ConfigMenu->addSeparator();
-  ConfigMenu->addAction(QStringLiteral("About"));
+  ConfigMenu->addAction(QStringLiteral("About"), this, &TMain::ShowAbout);
 
   ConfigMapMenu = new QMenu(this);
   ConfigMapMenu->setObjectName(QStringLiteral("ConfigMapMenu"));
   ConfigMapMenu->addAction(QStringLiteral("Options"), this, &TMain::OpenOptions);
-  ConfigMapMenu->addAction(QStringLiteral("Map"));
+  ConfigMapMenu->addAction(QStringLiteral("Map"), this, &TMain::ToggleCalibration);
   ConfigMapMenu->addSeparator();
-  ConfigMapMenu->addAction(QStringLiteral("About"));
+  ConfigMapMenu->addAction(QStringLiteral("About"), this, &TMain::ShowAbout);
+}
+
+void TMain::ToggleCalibration() {
+  if (calibration_ != nullptr) calibration_->setVisible(!calibration_->isVisible());
+}
+
+TSplashForm* TMain::ShowSplash() {
+  return TSplashForm::ShowSplash(splashLinks(), this);
+}
+
+TSplashForm* TMain::ShowAbout() {
+  return TSplashForm::ShowAbout(splashLinks(), this);
+}
+
+TSplashForm::Links TMain::splashLinks() {
+  TSplashForm::Links links;
+  links.egg = [this](const QString& version) { EggLabelClick(version); };
+  return links;
+}
+
+void TMain::EggLabelClick(const QString& version) {
+  state_.ChartMenuUnlocked = true;
+  // Shown from the main window once the click is over, so the splash closing by its timer
+  // neither takes the message away nor goes while its label is still being clicked.
+  QTimer::singleShot(
+      0, this, [this, version] { messages_->Information("Kestro\nVersion: " + ToLatin(version)); });
 }
 
 QMenu* TMain::currentConfigMenu() const {

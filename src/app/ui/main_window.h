@@ -11,6 +11,7 @@
 #include "app/report/report_output.h"
 #include "app/shared_state.h"
 #include "app/ui/chart_window_print_guard.h"
+#include "app/ui/splash_form.h"
 #include "app/widgets/airnav_commands.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/upper_case_edit.h"
@@ -51,6 +52,13 @@ class TMain : public QWidget {
   // The chart window: MapBtn shows and hides it, the "Map" buttons show FROM and TO on it.
   void attachChart(TMapForm* chart);
   void attachAirportInfo(TApInfoForm* info) { airportInfo_ = info; }
+  // The calibration window: the configuration menu's "Map" entry shows and hides it.
+  void attachCalibration(QWidget* calibration) { calibration_ = calibration; }
+  // The splash at start, and the about box of the configuration menu; both release themselves.
+  TSplashForm* ShowSplash();
+  TSplashForm* ShowAbout();
+  // The splash's hidden label: the version message, and the calibration entry unlocked.
+  void EggLabelClick(const QString& version);
   [[nodiscard]] TMapForm* chart() const noexcept { return chart_; }
   // Makes the chart window visible and shows the chart at the position.
   void showChartAt(double lat, double lon);
@@ -131,6 +139,8 @@ class TMain : public QWidget {
   void runReportWhenPlannerStops(EnrouteReportMode mode);
   void ConfigBtnClick();
   void OpenOptions();
+  void ToggleCalibration();
+  [[nodiscard]] TSplashForm::Links splashLinks();
   void setReadouts(const QString& bearing, const QString& distance, const QString& time,
                    const QString& fuel);
   void followLegState();
@@ -144,6 +154,7 @@ class TMain : public QWidget {
   TMapForm* chart_ = nullptr;
   std::unique_ptr<MapFormFollower> chartFollower_;
   TApInfoForm* airportInfo_ = nullptr;
+  QWidget* calibration_ = nullptr;
   std::unique_ptr<MainGps> gps_;
   AirNavCommands airNav_;
   bool usesMapMenu_ = false;

@@ -23,8 +23,11 @@ class ChartCalibrationLink {
   virtual void fittingClick(std::int32_t chartX, std::int32_t chartY) = 0;
   // The chart pixel under the mouse, the row counted up from the bottom edge.
   virtual void showCursorPixel(std::int32_t x, std::int32_t yUp) = 0;
-  // A chart was opened by name; offers the calibration commands that suit it.
+  // A chart was opened by name; offers the calibration commands that suit it and ends an
+  // auto-scale run, whose targets belonged to the chart before.
   virtual void chartOpened(const std::string& name) = 0;
+  // The boxes' texts (SharedState::chartFile) were rewritten from the chart on show.
+  virtual void chartValuesShown() = 0;
 };
 
 }  // namespace kestro

@@ -27,6 +27,7 @@
 #include "common/data_error.h"
 #include "common/format.h"
 #include "common/number_parse.h"
+#include "common/rounding.h"
 #include "common/same_folder.h"
 #include "data/fbo_file.h"
 #include "geo/geodesy.h"
@@ -351,7 +352,10 @@ void TMapForm::OpenChart(const std::string& chartName) {
     const ChartApplyResult applied = ApplyChartFile(folder, state_.chartFile, chart);
     if (!applied.whole) messages_.Warning(applied.message);
   }
-  if (calibration_ != nullptr) calibration_->chartOpened(name);
+  if (calibration_ != nullptr) {
+    calibration_->chartValuesShown();
+    calibration_->chartOpened(name);
+  }
   RedrawChart();
   loadChartAirports();
 }
@@ -408,10 +412,15 @@ void TMapForm::redrawOnce() {
     messages_.Information("Image failed to load.");
   }
   if (chart.IsCalibrated()) DrawCalibrationGrid();
+  // Over the grid, so the auto-scale target stays in sight.
+  if (chart.Loaded && calibration_ != nullptr && calibration_->calibrationVisible()) {
+    drawCentreDot();
+  }
   if (const std::string failed = ShowChartValues(folder, chart, state_.chartFile);
       !failed.empty()) {
     messages_.Error(failed);
   }
+  if (calibration_ != nullptr) calibration_->chartValuesShown();
   if (!(links_.fixesFromGPS && links_.fixesFromGPS())) {
     state_.fix.GPSLat = CentreLat;
     state_.fix.GPSLon = CentreLon;
@@ -433,6 +442,21 @@ void TMapForm::MarkPosition(double lat, double lon) {
   painter.setPen(Qt::black);
   painter.setBrush(markColour_);
   painter.drawEllipse(QRect(point->x - 4, point->y - 4, 8, 8));
+  painter.end();
+  MapImage->update();
+}
+
+// While calibrating, a blue dot marks the picture's middle: the chart pixel CentreX, CentreY,
+// where a target of the auto-scale run is predicted.
+void TMapForm::drawCentreDot() {
+  QImage& image = MapImage->image();
+  if (image.isNull()) return;
+  const int x = RoundHalfEvenInt(pictureWidth() / 2.0);
+  const int y = RoundHalfEvenInt(pictureHeight() / 2.0);
+  QPainter painter(&image);
+  painter.setPen(Qt::blue);
+  painter.setBrush(Qt::blue);
+  painter.drawEllipse(QRect(x - 3, y - 3, 6, 6));
   painter.end();
   MapImage->update();
 }

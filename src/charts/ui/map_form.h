@@ -152,6 +152,7 @@ class TMapForm : public QWidget {
   void showStatus(const QString& text);
   void loadChartAirports();
   void redrawOnce();
+  void drawCentreDot();
   [[nodiscard]] std::int32_t pictureWidth() const;
   [[nodiscard]] std::int32_t pictureHeight() const;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "charts/chart_file.h"
+#include "common/profile_file.h"
+
+namespace kestro {
+
+// "MapConfig.ini" in the data folder keeps calibration values per chart series (one section per
+// ChartSeriesName), so a new edition of a chart starts from the values of the previous one. The
+// values are the calibration boxes' texts as they stand.
+
+enum class SeriesValues {
+  Grid,        // GridLatBottom, GridLonLeft, GridLatTop, GridLonRight, GridIncrement
+  Bounds,      // LatBottom, LonLeft, LatTop, LonRight
+  ScaleRotate  // Scale, Rotate
+};
+
+[[nodiscard]] std::filesystem::path MapConfigPath(const std::string& dataFolder);
+
+// Reads the group's keys of the section into the boxes: "0" for a missing key, "0.5" for a
+// missing GridIncrement.
+void LoadSeriesValues(const ProfileFile& file, std::string_view series, SeriesValues which,
+                      ChartFileModel& model);
+// Writes the group's boxes into the section; false when the section name cannot be stored.
+bool StoreSeriesValues(ProfileFile& file, std::string_view series, SeriesValues which,
+                       const ChartFileModel& model);
+
+// The same on the data folder's MapConfig.ini, for the chart named in MapFileName. The save
+// returns an empty text or the message of the failed write.
+void LoadSeriesValues(const std::string& dataFolder, SeriesValues which, ChartFileModel& model);
+[[nodiscard]] std::string SaveSeriesValues(const std::string& dataFolder, SeriesValues which,
+                                           const ChartFileModel& model);
+
+}  // namespace kestro
