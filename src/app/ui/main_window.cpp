@@ -251,16 +251,7 @@ void TMain::attachReport(TFuelForm* report) {
 
 void TMain::attachChart(TMapForm* chart) {
   chart_ = chart;
-  MapFormLinks links;
-  links.setFrom = [this](const QString& text) { setFromText(text); };
-  links.setTo = [this](const QString& text) { setToText(text); };
-  links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
-  links.mainFrame = [this] { return frameGeometry(); };
-  links.fixesFromGPS = [this] {
-    return GPSSimTimer->isActive() || (gps_ && gps_->gps().ComOpen());
-  };
-  links.print = [this] { PrintChartPage(); };
-  chart_->setLinks(std::move(links));
+  linkChartWindow();
   chartFollower_ = std::make_unique<MapFormFollower>(*chart_);
   if (gps_) gps_->setChart(chartFollower_.get());
   chartWindowGuard_ = std::make_unique<ChartWindowPrintGuard>(*chart_, *this, state_);
@@ -271,6 +262,26 @@ void TMain::attachChart(TMapForm* chart) {
           [this] { showChartAt(state_.leg.FromLat, state_.leg.FromLon); });
   connect(DstMapBtn, &QPushButton::clicked, this,
           [this] { showChartAt(state_.leg.ToLat, state_.leg.ToLon); });
+}
+
+void TMain::linkChartWindow() {
+  MapFormLinks links;
+  links.setFrom = [this](const QString& text) { setFromText(text); };
+  links.setTo = [this](const QString& text) { setToText(text); };
+  links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
+  links.mainFrame = [this] { return frameGeometry(); };
+  // The AirNav commands are offered once the web window exists.
+  if (airNav_.openAirportPage) {
+    links.airNavPage = [this](const QString& id) { airNav_.openAirportPage(id); };
+  }
+  if (airNav_.openLocalFuel) {
+    links.airNavLocalFuel = [this](const QString& id) { airNav_.openLocalFuel(id); };
+  }
+  links.fixesFromGPS = [this] {
+    return GPSSimTimer->isActive() || (gps_ && gps_->gps().ComOpen());
+  };
+  links.print = [this] { PrintChartPage(); };
+  chart_->setLinks(std::move(links));
 }
 
 void TMain::showChartAt(double lat, double lon) {
@@ -286,6 +297,7 @@ void TMain::showAirportInfo(const QString& identifier) {
 void TMain::attachAirNav(AirNavCommands commands) {
   airNav_ = std::move(commands);
   if (report_ != nullptr) report_->setAirNavCommands(airNav_);
+  if (chart_ != nullptr) linkChartWindow();
 }
 
 LegEditor TMain::legEditor() {

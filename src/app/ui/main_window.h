@@ -132,6 +132,8 @@ class TMain : public QWidget {
 
  private:
   void buildControls();
+  // What the chart window may ask of the rest of the program.
+  void linkChartWindow();
   void buildMenus();
   void FuelBtnClick();
   void RouteBtnClick();

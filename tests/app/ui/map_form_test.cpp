@@ -204,6 +204,21 @@ TEST_F(MapFormTest, PopupCommandsActOnTheHoveredAirport) {
   EXPECT_TRUE(chart_->MapImage->toolTip().contains("No Fuel info"));
 }
 
+TEST_F(MapFormTest, AirNavCommandsAreOfferedOnceTheWebWindowExists) {
+  chart_->ShowChartAt(false, kSusLat, kSusLon);
+  chart_->MapImageMouseMove(PointOf(kSusLat, kSusLon));
+  chart_->preparePopup();
+  EXPECT_FALSE(chart_->AirNavPageItem->isEnabled());
+  EXPECT_FALSE(chart_->AirNavLocalFuelItem->isEnabled());
+  QStringList opened;
+  main_.attachAirNav({[&](const QString& id) { opened << "page " + id; },
+                      [&](const QString& id) { opened << "fuel " + id; }});
+  ASSERT_TRUE(chart_->AirNavPageItem->isEnabled());
+  chart_->AirNavPageItem->trigger();
+  chart_->AirNavLocalFuelItem->trigger();
+  EXPECT_EQ(opened, QStringList({"page SUS", "fuel SUS"}));
+}
+
 TEST_F(MapFormTest, RemoveFBOIsOfferedForTheAirportOnTheFirstLineOfThePriceFile) {
   chart_->ShowChartAt(false, kSusLat, kSusLon);
   FBOPriceFile& fbos = main_.state().fbos;
