@@ -1,0 +1,89 @@
+#include "nav/sun_moon.h"
+
+#include <libnova/julian_day.h>
+#include <libnova/lunar.h>
+#include <libnova/rise_set.h>
+#include <libnova/solar.h>
+
+#include <cmath>
+#include <vector>
+
+namespace kestro {
+namespace {
+
+// Date-time values count days from 30 December 1899 0h, Julian days from noon 1 January 4713 BC.
+constexpr double kJulianDayOfDateTimeZero = 2415018.5;
+
+using EquatorialCoords = void (*)(double, ln_equ_posn*);
+
+struct RiseSet {
+  std::vector<DateTime> rises;
+  std::vector<DateTime> sets;
+};
+
+// The rises and sets of the body on the UT days from firstDay for count days, as UT date-time
+// values. A day on which the body stays above or below the horizon adds none.
+RiseSet RisesAndSets(EquatorialCoords body, double horizonDeg, double latDeg, double lonDeg,
+                     double firstDay, int count) {
+  ln_lnlat_posn observer{};
+  observer.lng = lonDeg;  // libnova takes east-positive longitudes
+  observer.lat = latDeg;
+  RiseSet found;
+  for (int i = 0; i < count; ++i) {
+    const double julianDay = firstDay + i + kJulianDayOfDateTimeZero;
+    ln_rst_time rst{};
+    if (ln_get_body_rst_horizon(julianDay, &observer, body, horizonDeg, &rst) != 0) continue;
+    if (std::isfinite(rst.rise)) found.rises.push_back(rst.rise - kJulianDayOfDateTimeZero);
+    if (std::isfinite(rst.set)) found.sets.push_back(rst.set - kJulianDayOfDateTimeZero);
+  }
+  return found;
+}
+
+// The first event in [from, to), if any.
+std::optional<DateTime> FirstWithin(const std::vector<DateTime>& events, DateTime from,
+                                    DateTime to) {
+  std::optional<DateTime> first;
+  for (const DateTime event : events) {
+    if (event >= from && event < to && (!first || event < *first)) first = event;
+  }
+  return first;
+}
+
+std::optional<DateTime> Shifted(std::optional<DateTime> utc, double shiftDays) {
+  if (!utc) return std::nullopt;
+  return *utc + shiftDays;
+}
+
+}  // namespace
+
+SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg, double lonDeg) {
+  const double shiftDays = shiftHours / 24.0;
+  const DateTime utc = gpsTime - shiftDays;
+  SkyEvents events;
+  // The twilights of the GPS time's own date: its midnight to the next, in its own time base.
+  const DateTime localMidnightUtc = std::floor(gpsTime) - shiftDays;
+  const RiseSet sun = RisesAndSets(&ln_get_solar_equ_coords, kTwilightHorizonDeg, latDeg, lonDeg,
+                                   std::floor(localMidnightUtc) - 1, 3);
+  events.morningTwilight =
+      Shifted(FirstWithin(sun.rises, localMidnightUtc, localMidnightUtc + 1), shiftDays);
+  events.eveningTwilight =
+      Shifted(FirstWithin(sun.sets, localMidnightUtc, localMidnightUtc + 1), shiftDays);
+  // The moon rises about 50 minutes later each day, so the next rise and set are looked up
+  // rather than taken from today's and moved on by a whole day.
+  const RiseSet moon = RisesAndSets(&ln_get_lunar_equ_coords, LN_LUNAR_STANDART_HORIZON, latDeg,
+                                    lonDeg, std::floor(utc) - 1, 4);
+  events.moonrise = Shifted(FirstWithin(moon.rises, utc, utc + 2), shiftDays);
+  events.moonset = Shifted(FirstWithin(moon.sets, utc, utc + 2), shiftDays);
+  events.moonIlluminated = ln_get_lunar_disk(utc + kJulianDayOfDateTimeZero);
+  return events;
+}
+
+SkyLabels SunMoonLabels(DateTime gpsTime, double shiftHours, double latDeg, double lonDeg) {
+  const SkyEvents events = ComputeSkyEvents(gpsTime, shiftHours, latDeg, lonDeg);
+  SkyLabels labels;
+  FillSunLabels(events.morningTwilight, events.eveningTwilight, gpsTime, labels);
+  FillMoonLabels(events.moonrise, events.moonset, gpsTime, events.moonIlluminated, labels);
+  return labels;
+}
+
+}  // namespace kestro
