@@ -4,6 +4,7 @@
 #include <libnova/lunar.h>
 #include <libnova/rise_set.h>
 #include <libnova/solar.h>
+#include <libnova/transform.h>
 
 #include <cmath>
 #include <vector>
@@ -21,6 +22,48 @@ struct RiseSet {
   std::vector<DateTime> sets;
 };
 
+// The body's altitude in degrees at a UT date-time value.
+double Altitude(EquatorialCoords body, ln_lnlat_posn& observer, DateTime utc) {
+  const double julianDay = utc + kJulianDayOfDateTimeZero;
+  ln_equ_posn equatorial{};
+  body(julianDay, &equatorial);
+  ln_hrz_posn horizontal{};
+  ln_get_hrz_from_equ(&equatorial, &observer, julianDay, &horizontal);
+  return horizontal.alt;
+}
+
+// The moon rises when its upper limb, seen from the ground, shows 34' of refraction above the
+// horizon: a geocentric altitude of 0.7275 times its parallax less 34', the parallax taken from
+// its distance at the time rather than the mean that LN_LUNAR_STANDART_HORIZON uses.
+double MoonHorizon(DateTime utc) {
+  constexpr double kEarthRadiusKm = 6378.14;
+  const double distanceKm = ln_get_lunar_earth_dist(utc + kJulianDayOfDateTimeZero);
+  const double parallaxDeg = std::asin(kEarthRadiusKm / distanceKm) * 180.0 / M_PI;
+  return 0.7275 * parallaxDeg - 34.0 / 60.0;
+}
+
+// The altitude above the body's horizon at the time.
+double AboveHorizon(EquatorialCoords body, ln_lnlat_posn& observer, double horizonDeg,
+                    DateTime utc) {
+  const bool moon = body == &ln_get_lunar_equ_coords;
+  return Altitude(body, observer, utc) - (moon ? MoonHorizon(utc) : horizonDeg);
+}
+
+// libnova interpolates the body's path over the day, which puts a moonrise minutes off: a few
+// Newton steps on the altitude itself bring the time to the crossing of the horizon.
+DateTime Refined(EquatorialCoords body, ln_lnlat_posn& observer, double horizonDeg, DateTime utc) {
+  constexpr double kStep = 30.0 / 86400.0;  // half a minute
+  for (int i = 0; i < 4; ++i) {
+    const double here = AboveHorizon(body, observer, horizonDeg, utc);
+    const double slope = (AboveHorizon(body, observer, horizonDeg, utc + kStep) - here) / kStep;
+    if (!std::isfinite(slope) || std::fabs(slope) < 1e-3) break;
+    const double move = here / slope;
+    if (std::fabs(move) > 0.05) break;  // more than an hour: not this crossing
+    utc -= move;
+  }
+  return utc;
+}
+
 // The rises and sets of the body on the UT days from firstDay for count days, as UT date-time
 // values. A day on which the body stays above or below the horizon adds none.
 RiseSet RisesAndSets(EquatorialCoords body, double horizonDeg, double latDeg, double lonDeg,
@@ -33,8 +76,13 @@ RiseSet RisesAndSets(EquatorialCoords body, double horizonDeg, double latDeg, do
     const double julianDay = firstDay + i + kJulianDayOfDateTimeZero;
     ln_rst_time rst{};
     if (ln_get_body_rst_horizon(julianDay, &observer, body, horizonDeg, &rst) != 0) continue;
-    if (std::isfinite(rst.rise)) found.rises.push_back(rst.rise - kJulianDayOfDateTimeZero);
-    if (std::isfinite(rst.set)) found.sets.push_back(rst.set - kJulianDayOfDateTimeZero);
+    if (std::isfinite(rst.rise)) {
+      found.rises.push_back(
+          Refined(body, observer, horizonDeg, rst.rise - kJulianDayOfDateTimeZero));
+    }
+    if (std::isfinite(rst.set)) {
+      found.sets.push_back(Refined(body, observer, horizonDeg, rst.set - kJulianDayOfDateTimeZero));
+    }
   }
   return found;
 }
