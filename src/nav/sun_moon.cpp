@@ -17,6 +17,14 @@ constexpr double kJulianDayOfDateTimeZero = 2415018.5;
 
 using EquatorialCoords = void (*)(double, ln_equ_posn*);
 
+// The full lunar series costs milliseconds per position; truncated at 1e-6 radians (0.2 seconds of
+// arc) and 1 km it is many times faster and still far finer than a minute of rise time.
+constexpr double kLunarPrecision = 1e-6;
+
+void MoonPosition(double julianDay, ln_equ_posn* position) {
+  ln_get_lunar_equ_coords_prec(julianDay, position, kLunarPrecision);
+}
+
 struct RiseSet {
   std::vector<DateTime> rises;
   std::vector<DateTime> sets;
@@ -37,7 +45,9 @@ double Altitude(EquatorialCoords body, ln_lnlat_posn& observer, DateTime utc) {
 // its distance at the time rather than the mean that LN_LUNAR_STANDART_HORIZON uses.
 double MoonHorizon(DateTime utc) {
   constexpr double kEarthRadiusKm = 6378.14;
-  const double distanceKm = ln_get_lunar_earth_dist(utc + kJulianDayOfDateTimeZero);
+  ln_rect_posn moon{};
+  ln_get_lunar_geo_posn(utc + kJulianDayOfDateTimeZero, &moon, kLunarPrecision);
+  const double distanceKm = std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z);
   const double parallaxDeg = std::asin(kEarthRadiusKm / distanceKm) * 180.0 / M_PI;
   return 0.7275 * parallaxDeg - 34.0 / 60.0;
 }
@@ -45,7 +55,7 @@ double MoonHorizon(DateTime utc) {
 // The altitude above the body's horizon at the time.
 double AboveHorizon(EquatorialCoords body, ln_lnlat_posn& observer, double horizonDeg,
                     DateTime utc) {
-  const bool moon = body == &ln_get_lunar_equ_coords;
+  const bool moon = body == &MoonPosition;
   return Altitude(body, observer, utc) - (moon ? MoonHorizon(utc) : horizonDeg);
 }
 
@@ -118,7 +128,7 @@ SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg, d
       Shifted(FirstWithin(sun.sets, localMidnightUtc, localMidnightUtc + 1), shiftDays);
   // The moon rises about 50 minutes later each day, so the next rise and set are looked up
   // rather than taken from today's and moved on by a whole day.
-  const RiseSet moon = RisesAndSets(&ln_get_lunar_equ_coords, LN_LUNAR_STANDART_HORIZON, latDeg,
+  const RiseSet moon = RisesAndSets(&MoonPosition, LN_LUNAR_STANDART_HORIZON, latDeg,
                                     lonDeg, std::floor(utc) - 1, 4);
   events.moonrise = Shifted(FirstWithin(moon.rises, utc, utc + 2), shiftDays);
   events.moonset = Shifted(FirstWithin(moon.sets, utc, utc + 2), shiftDays);
@@ -126,8 +136,36 @@ SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg, d
   return events;
 }
 
+const SkyEvents& SkyEventsCache::At(DateTime gpsTime, double shiftHours, double latDeg,
+                                    double lonDeg) {
+  constexpr double kSamePlaceDeg = 0.1;
+  constexpr double kPhaseAge = 10.0 / 1440;
+  const auto passed = [gpsTime](std::optional<DateTime> event) {
+    return event && gpsTime >= *event;
+  };
+  const bool holds = valid_ && shiftHours == shiftHours_ &&
+                     std::floor(gpsTime) == std::floor(computedAt_) && gpsTime >= computedAt_ &&
+                     gpsTime - computedAt_ <= kPhaseAge &&
+                     std::fabs(latDeg - latDeg_) <= kSamePlaceDeg &&
+                     std::fabs(lonDeg - lonDeg_) <= kSamePlaceDeg && !passed(events_.moonrise) &&
+                     !passed(events_.moonset);
+  if (!holds) {
+    events_ = ComputeSkyEvents(gpsTime, shiftHours, latDeg, lonDeg);
+    computedAt_ = gpsTime;
+    shiftHours_ = shiftHours;
+    latDeg_ = latDeg;
+    lonDeg_ = lonDeg;
+    valid_ = true;
+    ++computations_;
+  }
+  return events_;
+}
+
 SkyLabels SunMoonLabels(DateTime gpsTime, double shiftHours, double latDeg, double lonDeg) {
-  const SkyEvents events = ComputeSkyEvents(gpsTime, shiftHours, latDeg, lonDeg);
+  return LabelsFor(ComputeSkyEvents(gpsTime, shiftHours, latDeg, lonDeg), gpsTime);
+}
+
+SkyLabels LabelsFor(const SkyEvents& events, DateTime gpsTime) {
   SkyLabels labels;
   FillSunLabels(events.morningTwilight, events.eveningTwilight, gpsTime, labels);
   FillMoonLabels(events.moonrise, events.moonset, gpsTime, events.moonIlluminated, labels);

@@ -50,8 +50,29 @@ inline constexpr double kTwilightHorizonDeg = -9.0;
 [[nodiscard]] SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg,
                                          double lonDeg);
 
+// The sky events of the last update, reused while they still hold: the same date and time shift,
+// a position within 0.1 degree (the times move by well under a minute), no moonrise or moonset
+// passed since, and the moon's phase at most 10 minutes old. The astronomy costs milliseconds;
+// a fix comes every second.
+class SkyEventsCache {
+ public:
+  [[nodiscard]] const SkyEvents& At(DateTime gpsTime, double shiftHours, double latDeg,
+                                    double lonDeg);
+  [[nodiscard]] int computations() const noexcept { return computations_; }
+
+ private:
+  SkyEvents events_;
+  DateTime computedAt_ = 0;
+  double shiftHours_ = 0;
+  double latDeg_ = 0;
+  double lonDeg_ = 0;
+  bool valid_ = false;
+  int computations_ = 0;
+};
+
 // UpdateSunMoon: the four labels for the aircraft's position at the GPS time.
 [[nodiscard]] SkyLabels SunMoonLabels(DateTime gpsTime, double shiftHours, double latDeg,
                                       double lonDeg);
+[[nodiscard]] SkyLabels LabelsFor(const SkyEvents& events, DateTime gpsTime);
 
 }  // namespace kestro

@@ -105,3 +105,28 @@ TEST(SunMoonLabels, NoTwilightInPolarSummerStillFillsTheMoon) {
 
 }  // namespace
 }  // namespace kestro
+
+namespace kestro {
+namespace {
+
+TEST(SkyEventsCache, ReusesTheEventsUntilTheMoonOrThePlaceMoves) {
+  SkyEventsCache cache;
+  const DateTime t = EncodeDateTime({2024, 6, 1, 14, 0, 0});
+  const SkyLabels first = LabelsFor(cache.At(t, 0, 38.75, -90.37), t);
+  EXPECT_EQ(first, SunMoonLabels(t, 0, 38.75, -90.37));
+  const DateTime later = t + 5 * kMinute;
+  EXPECT_EQ(LabelsFor(cache.At(later, 0, 38.75, -90.37), later),
+            SunMoonLabels(later, 0, 38.75, -90.37));
+  (void)cache.At(later, 0, 38.76, -90.36);
+  EXPECT_EQ(cache.computations(), 1);
+  // Past the moonset (20:04 UT) the next rise and set are looked up again.
+  const DateTime afterMoonset = EncodeDateTime({2024, 6, 1, 20, 30, 0});
+  EXPECT_EQ(LabelsFor(cache.At(afterMoonset, 0, 38.75, -90.37), afterMoonset).MoonTitleLabel,
+            "26% full moonrise in");
+  EXPECT_EQ(cache.computations(), 2);
+  (void)cache.At(afterMoonset, 0, 39.0, -90.37);
+  EXPECT_EQ(cache.computations(), 3);
+}
+
+}  // namespace
+}  // namespace kestro

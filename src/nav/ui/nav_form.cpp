@@ -310,8 +310,8 @@ void TNavForm::UpdateSunMoon() {
     return;
   }
   const FixState& fix = state_.fix;
-  const SkyLabels labels =
-      SunMoonLabels(fix.GPSTime, state_.settings.ShiftTime, fix.GPSLat, fix.GPSLon);
+  const SkyLabels labels = LabelsFor(
+      sky_.At(fix.GPSTime, state_.settings.ShiftTime, fix.GPSLat, fix.GPSLon), fix.GPSTime);
   SunTitleLabel->setText(QString::fromStdString(labels.SunTitleLabel));
   SunLabel->setText(QString::fromStdString(labels.SunLabel));
   MoonTitleLabel->setText(QString::fromStdString(labels.MoonTitleLabel));

@@ -10,6 +10,7 @@
 #include "app/shared_state.h"
 #include "common/user_messages.h"
 #include "nav/nav_display.h"
+#include "nav/sun_moon.h"
 #include "nav/ui/nav_picture.h"
 
 namespace kestro {
@@ -111,6 +112,7 @@ class TNavForm : public QWidget {
   TEZNightColor& night_;
   UserMessages& messages_;
   NavFormLinks links_;
+  SkyEventsCache sky_;
   bool searchFailureSaid_ = false;
   bool maximised_ = false;
   bool offerWholeScreen_ = false;  // which maximised area MaxMinBtn gives next
