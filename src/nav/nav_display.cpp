@@ -56,8 +56,8 @@ void PlaceAirports(const NavDisplayInputs& in, NavScene& scene) {
   scene.airports.reserve(in.airports->size());
   for (size_t i = 0; i < in.airports->size(); ++i) {
     const Airports& airport = (*in.airports)[i];
-    const CourseDistance leg = CourseAndDistance(in.lat, in.lon, airport.latitude,
-                                                 airport.longitude);
+    const CourseDistance leg =
+        CourseAndDistance(in.lat, in.lon, airport.latitude, airport.longitude);
     const double distanceNM = leg.distanceMetre / MetresPerNM;
     const int rel = RelativeBearing(in.courseDeg, leg.courseDeg);
     const int screenDistance = RoundHalfEvenInt(distanceNM / placementRange * reach);
@@ -133,8 +133,8 @@ NavScene ComputeNavScene(const NavDisplayInputs& in) {
                                  scene.cx, scene.cy);
   }
   if (const NavSlotView* from = ShownSlot(in, NavSlot::From)) {
-    NavPointer pointer = PointerTo(scene, NavSlot::From, in.courseDeg, from->bearingDeg,
-                                   from->identifier);
+    NavPointer pointer =
+        PointerTo(scene, NavSlot::From, in.courseDeg, from->bearingDeg, from->identifier);
     scene.pointersBelow.push_back(std::move(pointer));
   }
   if (const NavSlotView* point = ShownSlot(in, NavSlot::NavPoint)) {
@@ -143,7 +143,8 @@ NavScene ComputeNavScene(const NavDisplayInputs& in) {
   }
   PlaceAirports(in, scene);
   if (const NavSlotView* ahead = ShownSlot(in, NavSlot::Ahead)) {
-    scene.pointersAbove.push_back(PointerTo(scene, NavSlot::Ahead, in.courseDeg, ahead->bearingDeg, {}));
+    scene.pointersAbove.push_back(
+        PointerTo(scene, NavSlot::Ahead, in.courseDeg, ahead->bearingDeg, {}));
   }
   if (const NavSlotView* nearest = ShownSlot(in, NavSlot::Nearest)) {
     scene.pointersAbove.push_back(

@@ -74,8 +74,8 @@ NavSlotViews ComputeNavSlots(const NavSlotInputs& in) {
   }
   if (in.navPoint != nullptr && !in.navPoint->identifier.empty()) {
     slotViews[static_cast<size_t>(NavSlot::NavPoint)] =
-        TowardsPoint(in.lat, in.lon, in.navPoint->identifier, in.navPoint->name,
-                     in.navPoint->lat, in.navPoint->lon);
+        TowardsPoint(in.lat, in.lon, in.navPoint->identifier, in.navPoint->name, in.navPoint->lat,
+                     in.navPoint->lon);
   }
   return slotViews;
 }

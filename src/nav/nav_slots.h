@@ -36,8 +36,8 @@ struct NavSlotView {
   bool shown = false;
   std::string identifier;
   std::string name;
-  std::string info;          // "045 12m" or "045 12m c122.8"
-  double bearingDeg = 0;     // true, unrounded, from the aircraft
+  std::string info;       // "045 12m" or "045 12m c122.8"
+  double bearingDeg = 0;  // true, unrounded, from the aircraft
   double distanceNM = 0;
 };
 

@@ -128,8 +128,8 @@ SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg, d
       Shifted(FirstWithin(sun.sets, localMidnightUtc, localMidnightUtc + 1), shiftDays);
   // The moon rises about 50 minutes later each day, so the next rise and set are looked up
   // rather than taken from today's and moved on by a whole day.
-  const RiseSet moon = RisesAndSets(&MoonPosition, LN_LUNAR_STANDART_HORIZON, latDeg,
-                                    lonDeg, std::floor(utc) - 1, 4);
+  const RiseSet moon = RisesAndSets(&MoonPosition, LN_LUNAR_STANDART_HORIZON, latDeg, lonDeg,
+                                    std::floor(utc) - 1, 4);
   events.moonrise = Shifted(FirstWithin(moon.rises, utc, utc + 2), shiftDays);
   events.moonset = Shifted(FirstWithin(moon.sets, utc, utc + 2), shiftDays);
   events.moonIlluminated = ln_get_lunar_disk(utc + kJulianDayOfDateTimeZero);

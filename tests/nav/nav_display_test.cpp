@@ -1,7 +1,8 @@
+#include "nav/nav_display.h"
+
 #include <gtest/gtest.h>
 
 #include "geo/geodesy.h"
-#include "nav/nav_display.h"
 #include "nav/nav_slots.h"
 
 namespace kestro {
@@ -135,7 +136,7 @@ TEST(NavDisplay, LabelsLieOutwardOfTheirAnchor) {
   const struct {
     int t;
     NavPixel topLeft;
-  } cases[] = {{0, {90, 95}},    {89, {90, 95}},    {90, {90, 100}}, {179, {90, 100}},
+  } cases[] = {{0, {90, 95}},     {89, {90, 95}},    {90, {90, 100}},  {179, {90, 100}},
                {180, {100, 100}}, {-91, {100, 100}}, {-90, {100, 95}}, {-1, {100, 95}}};
   for (const auto& c : cases) {
     EXPECT_EQ(LabelTopLeft({100, 100}, LabelCornerFor(c.t), 10, 5), c.topLeft) << c.t;
@@ -152,9 +153,8 @@ TEST(NavDisplay, ClickWithinTenPixelsPicksTheAirportAndMirrorsInDashboardMode) {
     int x, y;
     bool mirrored;
     long expected;
-  } cases[] = {{110, 50, false, 0},  {111, 50, false, -1}, {100, 40, false, 0},
-               {300, 500, false, 1}, {300, 99, true, 1},   {300, 500, true, -1},
-               {100, 549, true, 0},  {100, 50, true, -1}};
+  } cases[] = {{110, 50, false, 0}, {111, 50, false, -1}, {100, 40, false, 0}, {300, 500, false, 1},
+               {300, 99, true, 1},  {300, 500, true, -1}, {100, 549, true, 0}, {100, 50, true, -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(AirportAtClick(airports, 2, c.x, c.y, c.mirrored, 600), c.expected)
         << c.x << "," << c.y << " mirrored " << c.mirrored;

@@ -1,8 +1,8 @@
+#include "nav/nav_range.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "nav/nav_range.h"
 
 namespace kestro {
 namespace {
@@ -18,8 +18,8 @@ std::vector<double> Steps(double from, int direction, int count) {
 }
 
 TEST(NavRange, ZoomInFrom40WalksDownToTheSmallestAndStays) {
-  const std::vector<double> expected = {35, 30, 25, 20, 15, 10, 5, 4,   3,   2,  1,
-                                        0.8, 0.6, 0.4, 0.2, 0.2};
+  const std::vector<double> expected = {35, 30, 25, 20,  15,  10,  5,   4,
+                                        3,  2,  1,  0.8, 0.6, 0.4, 0.2, 0.2};
   const std::vector<double> seen = Steps(40, -1, static_cast<int>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_DOUBLE_EQ(seen[i], expected[i]) << i;
 }
@@ -39,8 +39,8 @@ TEST(NavRange, ScaleTextAndPlacementRange) {
     double range;
     const char* text;
     int placement;
-  } cases[] = {{0.6, "0.6", 1}, {0.2, "0.2", 1}, {0.4, "0.4", 1}, {1, "1", 1}, {10, "10", 10},
-               {2.5, "2", 2}};
+  } cases[] = {{0.6, "0.6", 1}, {0.2, "0.2", 1}, {0.4, "0.4", 1},
+               {1, "1", 1},     {10, "10", 10},  {2.5, "2", 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(NavScaleText(c.range), c.text) << c.range;
     EXPECT_EQ(NavPlacementRange(c.range), c.placement) << c.range;

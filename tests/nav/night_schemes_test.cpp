@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "nav/night_schemes.h"
+
+#include <gtest/gtest.h>
 
 namespace kestro {
 namespace {

@@ -1,7 +1,8 @@
+#include "nav/sun_moon.h"
+
 #include <gtest/gtest.h>
 
 #include "common/date_time.h"
-#include "nav/sun_moon.h"
 
 namespace kestro {
 namespace {
@@ -72,10 +73,10 @@ TEST(SunMoonLabels, AgreesWithReferenceAlmanacValues) {
     EXPECT_NEAR(events.moonIlluminated * 100, c.illuminatedPercent, 1.0);
     // The twilights of the UT date of the time; the reference gives the next ones after it.
     ASSERT_TRUE(events.morningTwilight && events.eveningTwilight);
-    const DateTime morning = *events.morningTwilight < c.utc ? *events.morningTwilight + 1
-                                                             : *events.morningTwilight;
-    const DateTime evening = *events.eveningTwilight < c.utc ? *events.eveningTwilight + 1
-                                                             : *events.eveningTwilight;
+    const DateTime morning =
+        *events.morningTwilight < c.utc ? *events.morningTwilight + 1 : *events.morningTwilight;
+    const DateTime evening =
+        *events.eveningTwilight < c.utc ? *events.eveningTwilight + 1 : *events.eveningTwilight;
     EXPECT_GT(morning, c.nauticalMorning - 2 * kMinute);
     EXPECT_LT(morning, c.civilMorning + 2 * kMinute);
     EXPECT_GT(evening, c.civilEvening - 2 * kMinute);

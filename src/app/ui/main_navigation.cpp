@@ -13,9 +13,7 @@ void TMain::attachNavigation(TNavForm* navigation) {
   NavFormLinks links;
   links.portOpen = [this] { return gps_ && gps_->gps().ComOpen(); };
   links.simulatorRunning = [this] { return GPSSimTimer->isActive(); };
-  links.gpsStatusPanelVisible = [this] {
-    return gps_ && !gps_->form().GPSStatusPanel->isHidden();
-  };
+  links.gpsStatusPanelVisible = [this] { return gps_ && !gps_->form().GPSStatusPanel->isHidden(); };
   links.chartVisible = [this] { return chart_ != nullptr && chart_->isVisible(); };
   links.chartLoaded = [this] { return state_.chart.CurrentChart.Loaded; };
   links.redrawChart = [this] {

@@ -156,8 +156,8 @@ void TNavForm::buildNavPanel() {
   NavPanel->setAutoFillBackground(true);
   NavPanel->setFixedSize(kColumnWidth, kNavPanelHeight);
   NavPanel->hide();
-  static const char* const kIdNames[] = {"Nav1IDLabel", "Nav2IDLabel", "Nav3IDLabel",
-                                         "Nav4IDLabel", "Nav5IDLabel"};
+  static const char* const kIdNames[] = {"Nav1IDLabel", "Nav2IDLabel", "Nav3IDLabel", "Nav4IDLabel",
+                                         "Nav5IDLabel"};
   static const char* const kNameNames[] = {"Nav1NameLabel", "Nav2NameLabel", "Nav3NameLabel",
                                            "Nav4NameLabel", "Nav5NameLabel"};
   static const char* const kInfNames[] = {"Nav1InfLabel", "Nav2InfLabel", "Nav3InfLabel",
@@ -174,8 +174,8 @@ void TNavForm::buildNavPanel() {
     NavNameLabel[slot] = PanelLabel(NavPanel, kNameNames[i], 11, {}, QRect(20, top + 24, 160, 16));
   }
   const int skyTop = 4 + kNavSlotCount * kSlotHeight;
-  SunTitleLabel = PanelLabel(NavPanel, "SunTitleLabel", 11, QStringLiteral("Sun"),
-                             QRect(4, skyTop, 128, 18));
+  SunTitleLabel =
+      PanelLabel(NavPanel, "SunTitleLabel", 11, QStringLiteral("Sun"), QRect(4, skyTop, 128, 18));
   SunLabel = PanelLabel(NavPanel, "SunLabel", 13, {}, QRect(134, skyTop, 46, 18));
   MoonTitleLabel = PanelLabel(NavPanel, "MoonTitleLabel", 11, QStringLiteral("Moon"),
                               QRect(4, skyTop + 20, 128, 18));
@@ -241,7 +241,8 @@ void TNavForm::UpdateNavWindow(NavRedraw source) {
   NavPanel->setPalette(QApplication::palette());
   QImage column(NavPanel->size(), QImage::Format_RGB888);
   column.fill(QApplication::palette().color(QPalette::Window));
-  NavPanel->render(&column, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  NavPanel->render(&column, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
   Image1->setImage(mirrored ? column.mirrored(false, true) : column);
 }
 

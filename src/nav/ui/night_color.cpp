@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <initializer_list>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace kestro {
 namespace {
