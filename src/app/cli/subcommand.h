@@ -54,5 +54,6 @@ int RunTripCommand(CliContext& context, std::span<const std::string> arguments);
 int RunChartPageCommand(CliContext& context, std::span<const std::string> arguments);
 int RunFlightLogCommand(CliContext& context, std::span<const std::string> arguments);
 int RunGpxCommand(CliContext& context, std::span<const std::string> arguments);
+int RunSkyCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

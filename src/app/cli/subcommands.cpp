@@ -35,6 +35,8 @@ constexpr std::array kSubcommands{
     Subcommand{"flightlog", "print the name of the flight log a track gives; --write saves it",
                RunFlightLogCommand},
     Subcommand{"gpx", "write a track file as GPX 1.1 on standard output", RunGpxCommand},
+    Subcommand{"sky", "print the navigation window's sun and moon times for a position and time",
+               RunSkyCommand},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/ui/ap_info_form.h"
 #include "gps/simulator_debugger.h"
 #include "gps/ui/sim_nav_form.h"
+#include "nav/ui/nav_form.h"
 #include "planning/ui/fuel_form.h"
 #include "web/ui/web_engine_setup.h"
 #include "web/ui/web_form.h"
@@ -140,8 +141,12 @@ int main(int argc, char* argv[]) {
     mainWindow.ComputeLeg(leg.FromLat, leg.FromLon, leg.ToLat, leg.ToLon);
     mainWindow.ResolveEndpoint(mainWindow.ToEdit);
     mainWindow.ResolveEndpoint(mainWindow.FromEdit);
+    // The fixes stopped: the navigation window draws once more without one.
+    if (mainWindow.navigation() != nullptr) mainWindow.navigation()->UpdateNavWindow();
   };
   kestro::TSimNavForm simulator(state, *mainWindow.GPSSimTimer, simulatorHooks);
+  kestro::TNavForm navigation(state, mainWindow.nightColor(), mainWindow.messages());
+  mainWindow.attachNavigation(&navigation);
   kestro::TApInfoForm airportInfo(state.airports, state.fbos, mainWindow.messages());
   mainWindow.attachAirportInfo(&airportInfo);
   options.detectGps = [&mainWindow](const kestro::GpsAutoDetect::Progress& progress) {
@@ -155,6 +160,7 @@ int main(int argc, char* argv[]) {
   // The chart window sits under the main window, whose size is known once it is shown.
   chart.placeUnder(mainWindow.frameGeometry());
   mapInfo.placeUnder(mainWindow.frameGeometry());
+  navigation.placeBeside(chart.frameGeometry());
   // A replay is started with the GPS window's button, so that window is there from the start.
   if (parser.isSet(replayOption)) mainWindow.gps()->GPS1Click();
   if (kestro::DebuggerAttached() || parser.isSet(simulatorOption)) {

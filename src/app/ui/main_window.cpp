@@ -17,6 +17,8 @@
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
 #include "gps/track_log.h"
+#include "nav/ui/nav_form.h"
+#include "nav/ui/night_color.h"
 #include "planning/leg.h"
 #include "planning/ui/fuel_form.h"
 #include "planning/ui/map_report.h"
@@ -69,6 +71,7 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Kestro"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/kestro.svg")));
   ownMessages_ = std::make_unique<QtMessages>(this);
+  nightColor_ = std::make_unique<TEZNightColor>();
   setMessages(ownMessages_.get());
   // The box queries let window messages run while they work.
   state_.airports.pumpEvents = ThrottledEventPump();
@@ -270,6 +273,9 @@ void TMain::linkChartWindow() {
   links.setTo = [this](const QString& text) { setToText(text); };
   links.showAirportInfo = [this](const QString& identifier) { showAirportInfo(identifier); };
   links.mainFrame = [this] { return frameGeometry(); };
+  links.fixChanged = [this] {
+    if (navigation_ != nullptr) navigation_->UpdateNavWindow();
+  };
   // The AirNav commands are offered once the web window exists.
   if (airNav_.openAirportPage) {
     links.airNavPage = [this](const QString& id) { airNav_.openAirportPage(id); };
@@ -472,8 +478,12 @@ void TMain::TrackStep(bool portOpen, DateTime computerClock) {
 }
 
 void TMain::closeEvent(QCloseEvent* event) {
-  // Night colours join this sequence with their window. Neither the receiver nor the simulator
-  // may grow the track while the flight-log question is open.
+  // Night colours come back first. Neither the receiver nor the simulator may grow the track
+  // while the flight-log question is open.
+  if (state_.NightModeOn) {
+    nightColor_->RestoreSystemColors();
+    state_.NightModeOn = false;
+  }
   GPSSimTimer->stop();
   if (gps_) gps_->Close();
   if (!state_.GPSLogLines.empty()) SaveFlightLog();

@@ -27,6 +27,8 @@ class TMapForm;
 class TApInfoForm;
 class MapFormFollower;
 class MainGps;
+class TNavForm;
+class TEZNightColor;
 
 // The main (route) window: the toolbar of glyph buttons, the FROM and TO fields and the leg
 // read-outs. It owns the program-wide state for the whole run; the other windows are attached to
@@ -68,6 +70,11 @@ class TMain : public QWidget {
   // The web window's "AirNav Page" and "AirNav Local Fuel", for the windows that offer them.
   void attachAirNav(AirNavCommands commands);
   [[nodiscard]] const AirNavCommands& airNav() const noexcept { return airNav_; }
+  // The navigation window: NavBtn shows and hides it; ProcessFix and the chart redraw it.
+  void attachNavigation(TNavForm* navigation);
+  [[nodiscard]] TNavForm* navigation() const noexcept { return navigation_; }
+  // The night colour component; its destructor puts the day colours back.
+  [[nodiscard]] TEZNightColor& nightColor() noexcept { return *nightColor_; }
   // What the report window may do to FROM and TO.
   [[nodiscard]] LegEditor legEditor();
 
@@ -159,6 +166,8 @@ class TMain : public QWidget {
   QWidget* calibration_ = nullptr;
   std::unique_ptr<MainGps> gps_;
   AirNavCommands airNav_;
+  TNavForm* navigation_ = nullptr;
+  std::unique_ptr<TEZNightColor> nightColor_;
   bool usesMapMenu_ = false;
   ChartPrintGuard* chartPrintGuard_ = nullptr;
   std::unique_ptr<WindowlessPrintGuard> ownPrintGuard_;
