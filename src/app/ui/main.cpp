@@ -161,6 +161,7 @@ int main(int argc, char* argv[]) {
   chart.placeUnder(mainWindow.frameGeometry());
   mapInfo.placeUnder(mainWindow.frameGeometry());
   navigation.placeBeside(chart.frameGeometry());
+  mainWindow.gps()->form().placeBeside(mainWindow.frameGeometry());
   // A replay is started with the GPS window's button, so that window is there from the start.
   if (parser.isSet(replayOption)) mainWindow.gps()->GPS1Click();
   if (kestro::DebuggerAttached() || parser.isSet(simulatorOption)) {

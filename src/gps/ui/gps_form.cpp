@@ -94,6 +94,10 @@ void TGPSForm::placeBeside(const QRect& mainFrame) {
 
 void TGPSForm::ApplyLayout(bool showLatLon) {
   const QLabel* edge = showLatLon ? LonLabel : VSILabel;
+  // Hidden columns must not peek out beside the button.
+  for (QLabel* column : {LatLabel, LonLabel, Label6, Label7}) {
+    column->setVisible(showLatLon);
+  }
   GPSBtn->move(edge->geometry().right() + 1, GPSBtn->y());
   // One row of values: the client area ends one pixel under the button.
   setFixedSize(GPSBtn->x() + GPSBtn->width() + 6, GPSBtn->y() + GPSBtn->height() + 1);

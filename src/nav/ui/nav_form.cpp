@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "app/widgets/qt_messages.h"
@@ -191,8 +192,13 @@ void TNavForm::placeBeside(const QRect& chartFrame) {
   const QRect area = display != nullptr ? display->availableGeometry() : QRect(0, 0, 1280, 1024);
   const int left = chartFrame.left() + chartFrame.width();
   const int width = area.right() + 1 - left;
-  // A chart window reaching the screen's edge leaves no room beside it: keep the own size.
-  if (width < kColumnWidth + 200) return;
+  // Without room beside the chart window the window keeps its own width and ends at the
+  // screen's right edge, over the chart, rather than running off the screen.
+  if (width < kColumnWidth + 200) {
+    const int ownWidth = std::min(frameGeometry().width(), area.width());
+    setGeometry(area.right() + 1 - ownWidth, chartFrame.top(), ownWidth, chartFrame.height());
+    return;
+  }
   setGeometry(left, chartFrame.top(), width, chartFrame.height());
 }
 
