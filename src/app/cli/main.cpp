@@ -5,6 +5,8 @@
 
 #include "app/cli/cli_app.h"
 #include "app/cli/subcommand.h"
+// "capture" runs the browser engine.
+#include "web/ui/engine_sanitizer_allowances.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -55,5 +55,6 @@ int RunChartPageCommand(CliContext& context, std::span<const std::string> argume
 int RunFlightLogCommand(CliContext& context, std::span<const std::string> arguments);
 int RunGpxCommand(CliContext& context, std::span<const std::string> arguments);
 int RunSkyCommand(CliContext& context, std::span<const std::string> arguments);
+int RunCaptureCommand(CliContext& context, std::span<const std::string> arguments);
 
 }  // namespace kestro::cli

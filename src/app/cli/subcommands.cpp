@@ -37,6 +37,8 @@ constexpr std::array kSubcommands{
     Subcommand{"gpx", "write a track file as GPX 1.1 on standard output", RunGpxCommand},
     Subcommand{"sky", "print the navigation window's sun and moon times for a position and time",
                RunSkyCommand},
+    Subcommand{"capture", "print the FBO prices of a saved AirNav page; --save merges them",
+               RunCaptureCommand},
 };
 
 }  // namespace

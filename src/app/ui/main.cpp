@@ -19,6 +19,7 @@
 #include "gps/ui/sim_nav_form.h"
 #include "nav/ui/nav_form.h"
 #include "planning/ui/fuel_form.h"
+#include "web/ui/engine_sanitizer_allowances.h"
 #include "web/ui/web_engine_setup.h"
 #include "web/ui/web_form.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/widgets/qt_messages.h"
 #include "web/grid_save.h"
-#include "web/page_capture.h"
+#include "web/loaded_page_capture.h"
 #include "web/service_address.h"
 #include "web/ui/page_scripts.h"
 
@@ -226,32 +226,24 @@ void TWebForm::documentRead(quint64 load, const QUrl& address, const QVariant& a
 }
 
 void TWebForm::dispatch(const QUrl& address, const PageDocument& page) {
-  const std::string& service = state_.settings.AirNavAddress;
-  const LoadedPage loaded = ClassifyLoadedAddress(ToLatin(address.toString()), service);
-  const DateTime today = state_.fbos.Now();
-  if (loaded.kind == PageKind::LocalFuel) {
-    if (page.bodyHtml.find(kLocalFuelResultsMarker) != std::string::npos) {
-      const LocalFuelCapture capture = CaptureLocalFuelPage(page, today);
-      showGrid(capture.grid);
-      // Browsing goes on; the reason shows in the caption rather than in a box.
-      if (!capture.stopReason.empty()) {
-        setWindowTitle(QStringLiteral("Web: the fuel list was read only in part (%1)")
-                           .arg(FromLatin(capture.stopReason)));
-      }
-    } else if (searchFormPending_) {
+  const AirportDatabase& airports = state_.airports;
+  const LoadedPageCapture capture = CaptureLoadedPage(
+      ToLatin(address.toString()), state_.settings.AirNavAddress, page, state_.fbos.Now(),
+      [&airports](std::string_view id) { return airports.NameIndex.FirstLineOf(id).has_value(); });
+  if (capture.searchForm) {
+    if (searchFormPending_) {
       searchFormPending_ = false;
       submitSearchForm();
     }
     return;
   }
-  if (loaded.kind == PageKind::AirportPage) {
-    const AirportDatabase& airports = state_.airports;
-    const std::string stored =
-        StoredAirportIdentifier(loaded.airportId, [&airports](std::string_view id) {
-          return airports.NameIndex.FirstLineOf(id).has_value();
-        });
-    WebAirportId_ = FromLatin(stored);
-    showGrid(CaptureAirportPage(page, stored, today));
+  if (capture.kind == PageKind::Other) return;
+  if (capture.kind == PageKind::AirportPage) WebAirportId_ = FromLatin(capture.airportId);
+  showGrid(capture.grid);
+  // Browsing goes on; the reason a fuel list was read in part shows in the caption, not in a box.
+  if (!capture.stopReason.empty()) {
+    setWindowTitle(QStringLiteral("Web: the fuel list was read only in part (%1)")
+                       .arg(FromLatin(capture.stopReason)));
   }
 }
 
