@@ -25,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)kestro::ImportChartMetadata(lines, model);
     Require(model[kestro::ChartKey::MapSTP1] == parallel);
   }
-  for (const std::string& line : lines) (void)kestro::MetadataValue(line);
   return 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "charts/chart_file.h"
@@ -9,17 +8,13 @@
 namespace kestro {
 
 // The import of a chart's published metadata page "<name>.htm" into the calibration boxes: the
-// edition date and the projection's parallels, central meridian and origin latitude. The page is
-// read line by line; a line names its item as "<em>Item:</em>" and its value runs from the end
-// of the first "</em>" to the first "</dt>".
+// edition date and the projection's parallels, central meridian and origin latitude, read line by
+// line as charts/metadata_page.h reads a page.
 
 struct MetadataImport {
   bool whole = true;
   std::string message;  // why the import stopped
 };
-
-// The value of a metadata line, blanks trimmed.
-[[nodiscard]] std::string MetadataValue(std::string_view line);
 
 // "Ending_Date" fills MapDate (month/day/year, or YYYYMMDD digits), each "Standard_Parallel"
 // fills MapSTP1 while it holds 0 and MapSTP2 after, "Longitude_of_Central_Meridian" MapCMer and

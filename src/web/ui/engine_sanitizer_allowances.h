@@ -20,6 +20,10 @@
 extern "C" const char* __asan_default_options() {
   return "new_delete_type_mismatch=0";
 }
+// What was let through is not listed at the end of every run.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libQt6WebEngineCore.so\nleak:libQt6WebEngineWidgets.so\nleak:libfontconfig.so\n";
 }
