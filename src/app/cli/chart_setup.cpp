@@ -8,7 +8,6 @@
 #include "app/cli/stream_messages.h"
 #include "app/cli/trip_setup.h"
 #include "app/settings_apply.h"
-#include "app/settings_location.h"
 #include "common/data_error.h"
 #include "common/number_parse.h"
 #include "common/profile_file.h"
@@ -104,9 +103,7 @@ std::optional<std::string> ChartDataFolder(CliContext& context, std::string_view
   if (auto data = options.Value(kDataOption.name)) {
     return NormaliseDataFolder(std::filesystem::absolute(*data).string());
   }
-  std::optional<std::filesystem::path> explicitFile;
-  if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
+  const std::filesystem::path settingsFile = SettingsFileOf(options);
   const ProfileFile settings(settingsFile);
   if (auto folder = settings.Find("Options", "DataPath"); folder && !folder->empty()) {
     return NormaliseDataFolder(*folder);

@@ -2,10 +2,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/cli/track_argument.h"
 #include "app/cli/trip_setup.h"
-#include "app/settings_location.h"
 #include "common/profile_file.h"
-#include "common/text_file.h"
 #include "gps/flight_log.h"
 
 namespace kestro::cli {
@@ -30,9 +29,7 @@ constexpr std::array kOptions{kSettingsOption, kDataOption, kInitialsOption,
 
 // The Options fields that name the flight log: the settings file's, unless given here.
 FlightLogOwner ReadOwner(const ParsedOptions& options) {
-  std::optional<std::filesystem::path> explicitFile;
-  if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
+  const std::filesystem::path settingsFile = SettingsFileOf(options);
   FlightLogOwner owner;
   std::error_code error;
   if (std::filesystem::exists(settingsFile, error)) {
@@ -60,13 +57,10 @@ int RunFlightLogCommand(CliContext& context, std::span<const std::string> argume
                                    {kCommand, kSynopsis, kDescription, kOptions}, parsed)) {
     return *done;
   }
-  const auto& positional = parsed.options.Positional();
-  if (positional.size() != 1) return UsageError(context, kCommand, "give one TRACK file");
-  const std::filesystem::path track = positional[0];
-  auto lines = ReadTextLines(track);
-  if (!lines) {
-    context.err << "kestro-cli " << kCommand << ": cannot read " << track.string() << "\n";
-    return kExitNotFound;
+  TrackArgument track;
+  if (const int status = ReadTrackArgument(context, kCommand, parsed.options, track);
+      status != kExitSuccess) {
+    return status;
   }
   Trip trip(context.err);
   if (const int status = PrepareTrip(context, kCommand, parsed.options, trip);
@@ -74,7 +68,7 @@ int RunFlightLogCommand(CliContext& context, std::span<const std::string> argume
     return status;
   }
   SharedState& state = trip.state;
-  state.GPSLogLines = std::move(*lines);
+  state.GPSLogLines = std::move(track.lines);
   const FlightSummary summary =
       SummariseFlight(state.GPSLogLines, NearestAirportFinder(state), NowLocal(), state.logTimes);
   const std::string name = FlightLogFileName(summary, ReadOwner(parsed.options));
@@ -83,7 +77,7 @@ int RunFlightLogCommand(CliContext& context, std::span<const std::string> argume
     return kExitSuccess;
   }
   if (state.GPSLogLines.empty()) {
-    context.err << "kestro-cli " << kCommand << ": " << track.string()
+    context.err << "kestro-cli " << kCommand << ": " << track.path.string()
                 << " holds no track; no flight log is saved\n";
     return kExitFailed;
   }
@@ -94,7 +88,7 @@ int RunFlightLogCommand(CliContext& context, std::span<const std::string> argume
   }
   context.out << name << "\n";
   const std::filesystem::path dataTrack = state.airports.GpsLogFile();
-  if (SameFile(track, dataTrack)) {
+  if (SameFile(track.path, dataTrack)) {
     std::error_code removeError;
     std::filesystem::remove(dataTrack, removeError);
     if (removeError) {

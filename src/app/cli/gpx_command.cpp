@@ -2,13 +2,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/cli/cli_options.h"
-#include "app/cli/subcommand.h"
-#include "app/settings_location.h"
-#include "app/shared_state.h"
+#include "app/cli/track_argument.h"
+#include "app/cli/trip_setup.h"
 #include "common/number_parse.h"
 #include "common/profile_file.h"
-#include "common/text_file.h"
 #include "gps/gpx.h"
 
 namespace kestro::cli {
@@ -26,9 +23,7 @@ constexpr std::array kOptions{kSettingsOption};
 
 // The settings' ShiftTime; 0 when there are no settings or the value is no number.
 int ReadShiftHours(const ParsedOptions& options) {
-  std::optional<std::filesystem::path> explicitFile;
-  if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
+  const std::filesystem::path settingsFile = SettingsFileOf(options);
   std::error_code error;
   if (!std::filesystem::exists(settingsFile, error)) return 0;
   const ProfileFile profile(settingsFile);
@@ -43,19 +38,16 @@ int RunGpxCommand(CliContext& context, std::span<const std::string> arguments) {
                                    {kCommand, kSynopsis, kDescription, kOptions}, parsed)) {
     return *done;
   }
-  const auto& positional = parsed.options.Positional();
-  if (positional.size() != 1) return UsageError(context, kCommand, "give one TRACK file");
-  const std::filesystem::path track = positional[0];
-  const auto lines = ReadTextLines(track);
-  if (!lines) {
-    context.err << "kestro-cli " << kCommand << ": cannot read " << track.string() << "\n";
-    return kExitNotFound;
+  TrackArgument track;
+  if (const int status = ReadTrackArgument(context, kCommand, parsed.options, track);
+      status != kExitSuccess) {
+    return status;
   }
-  if (auto file = parsed.options.Value(kSettingsOption.name);
-      file && !std::filesystem::exists(*file)) {
-    return UsageError(context, kCommand, "settings file " + *file + " not found");
+  if (const int status = CheckSettingsOption(context, kCommand, parsed.options);
+      status != kExitSuccess) {
+    return status;
   }
-  context.out << TrackToGpx(*lines, track.stem().string(), ReadShiftHours(parsed.options),
+  context.out << TrackToGpx(track.lines, track.path.stem().string(), ReadShiftHours(parsed.options),
                             LogTimes{}.flightLogMoving);
   return kExitSuccess;
 }

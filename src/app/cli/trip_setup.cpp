@@ -40,6 +40,20 @@ OptionsTexts ReadOptionsTexts(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::filesystem::path SettingsFileOf(const ParsedOptions& options) {
+  std::optional<std::filesystem::path> explicitFile;
+  if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
+  return SettingsFilePath(RunningProgramFolder(), explicitFile);
+}
+
+int CheckSettingsOption(CliContext& context, std::string_view command,
+                        const ParsedOptions& options) {
+  const auto file = options.Value(kSettingsOption.name);
+  std::error_code error;
+  if (!file || std::filesystem::exists(*file, error)) return kExitSuccess;
+  return UsageError(context, command, "settings file " + *file + " not found");
+}
+
 std::string NoDataFolderMessage(const std::filesystem::path& settingsFile) {
   return "no data folder is set. Give one with --data DIR, or set Path to data in Kestro's "
          "options window (key DataPath in section [Options] of " +
@@ -53,12 +67,10 @@ int RangeError(CliContext& context, std::string_view command, const OptionSpec& 
 
 int PrepareTrip(CliContext& context, std::string_view command, const ParsedOptions& options,
                 Trip& trip) {
-  std::optional<std::filesystem::path> explicitFile;
-  if (auto file = options.Value(kSettingsOption.name)) explicitFile = *file;
-  const std::filesystem::path settingsFile = SettingsFilePath(RunningProgramFolder(), explicitFile);
-  if (explicitFile && !std::filesystem::exists(*explicitFile)) {
-    return UsageError(context, command, "settings file " + explicitFile->string() + " not found");
+  if (const int status = CheckSettingsOption(context, command, options); status != kExitSuccess) {
+    return status;
   }
+  const std::filesystem::path settingsFile = SettingsFileOf(options);
   trip.texts = ReadOptionsTexts(settingsFile);
 
   // Typed figures are held to the ranges of the options window's fields.

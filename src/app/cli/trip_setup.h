@@ -34,6 +34,14 @@ struct Trip {
   LegReadouts readouts;  // the main window's read-outs for the resolved leg
 };
 
+// The settings file a command reads: the one --settings names, or Kestro.ini where the program
+// keeps it.
+[[nodiscard]] std::filesystem::path SettingsFileOf(const ParsedOptions& options);
+
+// A --settings file that does not exist: the usage error's status; kExitSuccess otherwise.
+[[nodiscard]] int CheckSettingsOption(CliContext& context, std::string_view command,
+                                      const ParsedOptions& options);
+
 // Why a command that needs a data folder has none, naming the settings file it read.
 [[nodiscard]] std::string NoDataFolderMessage(const std::filesystem::path& settingsFile);
 
