@@ -13,6 +13,7 @@
 #include "app/ui/main_gps.h"
 #include "app/ui/options_window.h"
 #include "app/ui/splash_form.h"
+#include "app/widgets/glyph_button.h"
 #include "app/widgets/throttled_pump.h"
 #include "charts/ui/map_form.h"
 #include "data/ui/ap_info_form.h"
@@ -31,15 +32,9 @@ static void InitKestroIcons() {
 namespace kestro {
 namespace {
 
-QToolButton* GlyphButton(QWidget* parent, const char* name, const char* icon, const char* hint) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon)));
-  button->setIconSize(QSize(32, 32));
-  button->setFixedSize(42, 42);
-  button->setAutoRaise(true);
-  button->setToolTip(QString::fromLatin1(hint));
-  return button;
+QToolButton* MainButton(QWidget* parent, const char* name, const char* icon, const char* hint) {
+  return GlyphButton(parent, name, QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(icon)),
+                     32, hint);
 }
 
 QLabel* Caption(QWidget* parent, const char* text) {
@@ -107,14 +102,14 @@ void TMain::setMessages(UserMessages* messages) {
 }
 
 void TMain::buildControls() {
-  MapBtn = GlyphButton(this, "MapBtn", "map.svg", "Map");
-  NavBtn = GlyphButton(this, "NavBtn", "nav.svg", "Navigation");
-  GPSBtn = GlyphButton(this, "GPSBtn", "gps.svg", "GPS");
-  FuelBtn = GlyphButton(this, "FuelBtn", "fuel.svg", "Fuel Enroute");
-  RouteBtn = GlyphButton(this, "RouteBtn", "route.svg", "Show Enroute Airports");
-  PrintBtn = GlyphButton(this, "PrintBtn", "print.svg", "Print the Route");
-  ConfigBtn = GlyphButton(this, "ConfigBtn", "config.svg", "Preferences / Options");
-  ExitBtn = GlyphButton(this, "ExitBtn", "exit.svg", "Exit");
+  MapBtn = MainButton(this, "MapBtn", "map.svg", "Map");
+  NavBtn = MainButton(this, "NavBtn", "nav.svg", "Navigation");
+  GPSBtn = MainButton(this, "GPSBtn", "gps.svg", "GPS");
+  FuelBtn = MainButton(this, "FuelBtn", "fuel.svg", "Fuel Enroute");
+  RouteBtn = MainButton(this, "RouteBtn", "route.svg", "Show Enroute Airports");
+  PrintBtn = MainButton(this, "PrintBtn", "print.svg", "Print the Route");
+  ConfigBtn = MainButton(this, "ConfigBtn", "config.svg", "Preferences / Options");
+  ExitBtn = MainButton(this, "ExitBtn", "exit.svg", "Exit");
   RouteBtn->setEnabled(false);
   PrintBtn->setEnabled(false);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/widgets/glyph_button.h"
 #include "app/widgets/qt_messages.h"
 #include "app/widgets/throttled_pump.h"
 #include "charts/chart_catalogue.h"
@@ -51,13 +52,7 @@ QIcon ChartIcon(const char* name) {
 }
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* icon, const char* hint) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(ChartIcon(icon));
-  button->setIconSize(QSize(28, 28));
-  button->setFixedSize(38, 38);
-  button->setAutoRaise(true);
-  button->setToolTip(QString::fromLatin1(hint));
+  QToolButton* button = GlyphButton(parent, name, ChartIcon(icon), 28, hint);
   button->setProperty("tag", 0);
   return button;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/widgets/glyph_button.h"
 #include "app/widgets/qt_messages.h"
 #include "common/rounding.h"
 #include "nav/nav_range.h"
@@ -38,13 +39,7 @@ QIcon NavIcon(const char* name) {
 
 QToolButton* NavButton(QWidget* parent, const char* name, const char* icon, const char* hint,
                        int tag) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(NavIcon(icon));
-  button->setIconSize(QSize(30, 30));
-  button->setFixedSize(40, 40);
-  button->setAutoRaise(true);
-  button->setToolTip(QString::fromLatin1(hint));
+  QToolButton* button = GlyphButton(parent, name, NavIcon(icon), 30, hint);
   button->setProperty("tag", tag);
   return button;
 }
