@@ -44,26 +44,17 @@ int RunChartImageCommand(CliContext& context, std::span<const std::string> argum
     return *done;
   }
   const ParsedOptions& options = parsed.options;
-  const auto picture = ParseChartPicture(context, kCommand, options);
-  if (!picture) return kExitUsage;
-  const auto folder = ChartDataFolder(context, kCommand, options);
-  if (!folder) return kExitUsage;
-
   ChartOnShow chart;
   ChartPixel centre;
-  if (const int status = LoadChartPicture(context, kCommand, *folder, *picture,
-                                          options.Has(kDiagramsOption.name), chart, centre);
+  if (const int status = LoadChartPictureOf(context, kCommand, options,
+                                            options.Has(kDiagramsOption.name), chart, centre);
       status != kExitSuccess) {
     return status;
   }
   const RasterMap& current = chart.CurrentChart;
   context.out << "chart\t" << current.FileName << "\n"
               << "pixel\t" << centre.x << "\t" << centre.y << "\n";
-  if (!current.Loaded) {
-    context.err << "kestro-cli " << kCommand << ": the image of " << current.FileName
-                << " failed to load\n";
-    return kExitFailed;
-  }
+  if (!current.Loaded) return ImageNotLoaded(context, kCommand, current);
   if (auto out = options.Value(kOutOption.name)) {
     if (const std::string failure = WritePicture(current.Bitmap, *out); !failure.empty()) {
       context.err << "kestro-cli " << kCommand << ": " << failure << "\n";

@@ -26,23 +26,13 @@ int RunChartPageCommand(CliContext& context, std::span<const std::string> argume
   const ParsedOptions& options = parsed.options;
   const auto pdf = options.Value(kPdfOption.name);
   if (!pdf || pdf->empty()) return UsageError(context, kCommand, "give --pdf FILE");
-  const auto picture = ParseChartPicture(context, kCommand, options);
-  if (!picture) return kExitUsage;
-  const auto folder = ChartDataFolder(context, kCommand, options);
-  if (!folder) return kExitUsage;
-
   ChartOnShow chart;
   ChartPixel centre;
-  if (const int status =
-          LoadChartPicture(context, kCommand, *folder, *picture, false, chart, centre);
+  if (const int status = LoadChartPictureOf(context, kCommand, options, false, chart, centre);
       status != kExitSuccess) {
     return status;
   }
-  if (!chart.CurrentChart.Loaded) {
-    context.err << "kestro-cli " << kCommand << ": the image of " << chart.CurrentChart.FileName
-                << " failed to load\n";
-    return kExitFailed;
-  }
+  if (!chart.CurrentChart.Loaded) return ImageNotLoaded(context, kCommand, chart.CurrentChart);
   StreamMessages messages(context.err);
   return WriteChartPagePdf(chart.CurrentChart, *pdf, messages) ? kExitSuccess : kExitFailed;
 }

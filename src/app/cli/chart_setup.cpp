@@ -130,4 +130,19 @@ int OpenChartByName(CliContext& context, std::string_view command, const std::st
   return kExitSuccess;
 }
 
+int LoadChartPictureOf(CliContext& context, std::string_view command, const ParsedOptions& options,
+                       bool diagramMode, ChartOnShow& chart, ChartPixel& centre) {
+  const auto picture = ParseChartPicture(context, command, options);
+  if (!picture) return kExitUsage;
+  const auto folder = ChartDataFolder(context, command, options);
+  if (!folder) return kExitUsage;
+  return LoadChartPicture(context, command, *folder, *picture, diagramMode, chart, centre);
+}
+
+int ImageNotLoaded(CliContext& context, std::string_view command, const RasterMap& chart) {
+  context.err << "kestro-cli " << command << ": the image of " << chart.FileName
+              << " failed to load\n";
+  return kExitFailed;
+}
+
 }  // namespace kestro::cli

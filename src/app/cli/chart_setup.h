@@ -57,4 +57,14 @@ struct ChartPicture {
                                    const std::string& dataFolder, const ChartPicture& picture,
                                    bool diagramMode, ChartOnShow& chart, ChartPixel& centre);
 
+// The start of the LAT LON picture commands: ParseChartPicture, ChartDataFolder and
+// LoadChartPicture in turn, ending at the first that fails with its status.
+[[nodiscard]] int LoadChartPictureOf(CliContext& context, std::string_view command,
+                                     const ParsedOptions& options, bool diagramMode,
+                                     ChartOnShow& chart, ChartPixel& centre);
+
+// A chart whose image did not load: the message on err and the exit status.
+[[nodiscard]] int ImageNotLoaded(CliContext& context, std::string_view command,
+                                 const RasterMap& chart);
+
 }  // namespace kestro::cli
