@@ -4,7 +4,8 @@ St Louis Lambert (STL) as a receiver of today sends it at 4800 baud, once a seco
 
 The receiver talks as a multi-system one: GNRMC, GNGGA, two GNGSA (GPS and GLONASS satellites),
 GPVTG, and every fifth second GPGSV and GLGSV. It starts without a fix (status V, quality 0, fix
-type 1), then taxis, takes off, climbs to 2500 ft, cruises, descends, lands and taxis again.
+type 1), then taxis for two and a half minutes, takes off, climbs to 2500 ft, cruises, descends,
+lands and taxis in for two and a half minutes, so the flight log sees a landing at each end.
 
     python3 tools/sample-nmea/make_sample_nmea.py [OUTPUT]
 """
@@ -56,36 +57,44 @@ def nmea_coordinate(value, lat):
     return text, hemisphere
 
 
+TAXI_OUT = 150  # seconds: long enough for two track lines (one a minute) on the ground
+TAXI_IN = 150
+ROLL = 20
+
+
 def speed_profile(total_nm):
-    """Ground speed in knots and altitude in feet for each second, until the distance is flown."""
+    """Ground speed in knots and altitude in feet for each second, until the distance is flown,
+    then the taxi in."""
     seconds = []
     flown = 0.0
     t = 0
     climb_end = None
+    airborne = TAXI_OUT + ROLL
     while flown < total_nm:
         left = total_nm - flown
-        if t < 40:
+        if t < TAXI_OUT:
             speed = 10.0                      # taxi
-        elif t < 60:
-            speed = 10 + (t - 40) * 3.5       # take-off roll
+        elif t < airborne:
+            speed = 10 + (t - TAXI_OUT) * 3.5  # take-off roll
         elif left > 4.0:
-            speed = min(100.0, 80 + (t - 60) * 0.5)
+            speed = min(100.0, 80 + (t - airborne) * 0.5)
         elif left > 0.6:
             speed = 80.0                      # approach
         elif left > 0.1:
             speed = 40.0                      # landing roll
         else:
-            speed = 10.0                      # taxi in
-        if t < 60:
+            speed = 10.0                      # off the runway
+        if t < airborne:
             altitude = SUS[2]
         elif left > 4.0:
             climb_end = climb_end or t
-            altitude = min(2500.0, SUS[2] + (t - 60) * 700 / 60.0)
+            altitude = min(2500.0, SUS[2] + (t - airborne) * 700 / 60.0)
         else:
             altitude = max(STL[2], STL[2] + (left - 0.6) / 3.4 * (2500 - STL[2]))
         seconds.append((speed, altitude))
         flown += speed / 3600.0
         t += 1
+    seconds.extend([(6.0, STL[2])] * TAXI_IN)  # taxi in to the ramp
     return seconds
 
 

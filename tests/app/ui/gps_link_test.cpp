@@ -190,10 +190,11 @@ TEST_F(GpsLinkTest, AReplayFliesAtTenTimesItsPaceAndFallsSilentAtItsEnd) {
   const DateTime start = EncodeDateTime({2024, 6, 1, 14, 0, 0});
   EXPECT_NEAR((main_.state().fix.GPSTime - start) * 86400, 10, 0.5);
   EXPECT_NEAR(main_.state().fix.GPSLat, 38.6621, 0.001);
-  // The whole flight of 655 s at ten times its pace, then ten seconds of silence and more.
-  for (int i = 0; i < 65; ++i) clock_.Advance(1000);
+  // The whole log of 904 s at ten times its pace, then ten seconds of silence and more. It ends
+  // at the ramp, a quarter mile beyond St Louis Lambert's reference point.
+  for (int i = 0; i < 90; ++i) clock_.Advance(1000);
   EXPECT_EQ(form().tag(), 1);
-  EXPECT_NEAR(main_.state().fix.GPSLat, 38.749, 0.001);
+  EXPECT_NEAR(main_.state().fix.GPSLat, 38.7506, 0.001);
   clock_.Advance(22000);
   EXPECT_EQ(form().tag(), 0);
   EXPECT_FALSE(gps().ComOpen());
@@ -255,12 +256,13 @@ TEST_F(GpsLogTest, StopOffersTheFlightLogAnsweredBothWays) {
 TEST_F(GpsLogTest, AReplayedFlightLogsAndNamesItselfAsFlown) {
   main_.gps()->UseReplay(std::string(KESTRO_SOURCE_DIR) + "/data/sample/SUS-STL.nmea", 10);
   form().GPSBtn->click();
-  for (int i = 0; i < 90; ++i) clock_.Advance(1000);
+  for (int i = 0; i < 120; ++i) clock_.Advance(1000);
   EXPECT_EQ(form().tag(), 0);  // the watchdog stopped the silent receiver
   EXPECT_EQ(messages_.texts("question").size(), 1u);
-  // A line per minute of the flight's own time: ten minutes from first to last line, on 1 June
-  // 2024. Its ground phases of under a minute hold one track line each, too few to see a landing.
-  EXPECT_EQ(FlightLogs(), std::vector<std::string>{"LOG - JD 240601 C172 N123AB  NL0 TT0.17.TXT"});
+  // A line per minute of the flight's own time, on 1 June 2024. The taxi at each end lasts two and
+  // a half minutes, so two slow lines show a landing there.
+  EXPECT_EQ(FlightLogs(),
+            std::vector<std::string>{"LOG - JD 240601 C172 N123AB SUS-STL- NL2 TT0.24.TXT"});
 }
 
 class RecordingChart : public ChartFollowTarget {
