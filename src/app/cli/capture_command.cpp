@@ -13,7 +13,7 @@ namespace kestro::cli {
 namespace {
 
 constexpr std::string_view kCommand = "capture";
-constexpr std::string_view kSynopsis = "PAGE.html";
+constexpr std::string_view kSynopsis = "PAGE.html --address URL";
 constexpr std::string_view kDescription =
     "Captures the FBO prices of a saved web page as the web window does when the page loads from\n"
     "the address given: an airport page of the service (URL/airport/ID) gives its FBO table, the\n"
@@ -26,8 +26,11 @@ constexpr std::string_view kDescription =
 constexpr OptionSpec kAddressOption{"--address", "URL",
                                     "the address the page was saved from (required)"};
 constexpr OptionSpec kSaveOption{"--save", "", "merge the rows into the data folder's KSFBO.CSV"};
+// The clock the trip commands take: here it gives the date of a "GUARANTEED" price.
+constexpr OptionSpec kTodayOption{kNowOption.name, kNowOption.valueName,
+                                  "the date a \"GUARANTEED\" price gets (default: today)"};
 constexpr std::array kOptions{kSettingsOption, kDataOption, kAddressOption, kSaveOption,
-                              kNowOption};
+                              kTodayOption};
 
 void PrintLine(std::ostream& out, std::span<const std::string> cells) {
   for (std::size_t c = 0; c < cells.size(); ++c) out << (c == 0 ? "" : "\t") << cells[c];
