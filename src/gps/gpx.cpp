@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "common/rounding.h"
+#include "common/windows_1252.h"
 #include "gps/track_file.h"
 
 namespace kestro {
@@ -11,8 +12,7 @@ namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 
-// Windows-1252 text as UTF-8 with the XML characters escaped. The bytes 0x80 to 0x9F are taken
-// as Latin-1 like the rest: they are rare in a file name and stay valid characters.
+// Windows-1252 text as UTF-8 with the XML characters escaped.
 std::string XmlText(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -32,8 +32,7 @@ std::string XmlText(std::string_view text) {
         break;
       default:
         if (byte >= 0x80) {
-          out += static_cast<char>(0xC0 | (byte >> 6));
-          out += static_cast<char>(0x80 | (byte & 0x3F));
+          AppendUtf8(out, CodePointOfWindows1252(byte));
         } else if (byte >= 0x20 || c == '\t') {
           out += c;
         }  // other control characters are not allowed in XML 1.0

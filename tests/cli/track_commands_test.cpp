@@ -125,6 +125,16 @@ TEST_F(TrackCommandsTest, GpxOfAFlightReadsBackAsItsTrack) {
   EXPECT_NE(run.out.find("<name>flight</name>"), std::string::npos);
 }
 
+// File names are Windows-1252 bytes like the data files; the track's name is their characters.
+TEST_F(TrackCommandsTest, GpxNamesTheTrackInUtf8) {
+  const std::string name = "Joe\x92s caf\xE9 \x96 <1>";
+  data_.Write(name + ".txt", JoinLinesCrLf(Flight(false)));
+  const CliRun run = Run({"gpx", (data_ / (name + ".txt")).string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("<name>Joe\u2019s caf\u00E9 \u2013 &lt;1&gt;</name>"), std::string::npos)
+      << run.out.substr(0, 300);
+}
+
 TEST_F(TrackCommandsTest, AMissingTrackIsReported) {
   const CliRun run = Run({"gpx", (data_ / "none.txt").string()});
   EXPECT_EQ(run.status, 1);

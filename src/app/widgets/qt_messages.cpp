@@ -3,14 +3,27 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "common/windows_1252.h"
+
 namespace kestro {
 
 QString FromLatin(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (const char c : text) {
+    out += QChar(static_cast<char16_t>(CodePointOfWindows1252(static_cast<unsigned char>(c))));
+  }
+  return out;
 }
 
 std::string ToLatin(const QString& text) {
-  return text.toLatin1().toStdString();
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
+    // A character the code page lacks (a half of a surrogate pair too) becomes "?".
+    out += static_cast<char>(Windows1252ByteOf(c.unicode()).value_or('?'));
+  }
+  return out;
 }
 
 namespace {

@@ -62,7 +62,14 @@ TWebForm::TWebForm(SharedState& state, UserMessages& messages, QWidget* parent)
   resetGrid();
 }
 
-TWebForm::~TWebForm() = default;
+TWebForm::~TWebForm() {
+  // The browser answers the scripts still pending while it is destroyed. It goes first, while
+  // the window's members are whole, and its answers then belong to no load and are dropped.
+  ++load_;
+  disconnect(WebBrowser1, nullptr, this, nullptr);
+  delete WebBrowser1;
+  WebBrowser1 = nullptr;
+}
 
 void TWebForm::buildControls() {
   auto* column = new QVBoxLayout(this);

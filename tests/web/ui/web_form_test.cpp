@@ -12,6 +12,7 @@
 #include "common/text_file.h"
 #include "support/recording_messages.h"
 #include "support/temp_folder.h"
+#include "web/ui/page_scripts.h"
 #include "web/ui/page_server.h"
 
 namespace kestro {
@@ -238,6 +239,35 @@ TEST_F(WebFormTest, LocalFuelFormIsFilledSafelySubmittedOnceAndItsResultsCapture
   const QStringList searches = server_.Requests().filter("/fuel/local.html?");
   EXPECT_EQ(searches.size(), 2) << searches.join(' ').toStdString();
   EXPECT_FALSE(form_->SaveBtn->isEnabled());
+}
+
+// The window is closed for good (the program ends) while the browser still reads the page it has
+// just loaded. The browser answers that script while it is destroyed; the answer is dropped
+// instead of landing in a window half taken down.
+TEST_F(WebFormTest, DestroyingTheWindowWhileThePageIsReadDropsTheAnswer) {
+  bool destroying = false;
+  int handledWhileDestroying = 0;
+  QObject::connect(form_.get(), &TWebForm::documentHandled,
+                   [&] { handledWhileDestroying += destroying ? 1 : 0; });
+  QSignalSpy loaded(form_->WebBrowser1, &QWebEngineView::loadFinished);
+  form_->ShowAirNavPage("SUS");
+  ASSERT_TRUE(loaded.wait(kLoadTimeoutMs));
+  destroying = true;
+  form_.reset();
+  EXPECT_EQ(handledWhileDestroying, 0);
+}
+
+// The browser's text is Unicode; the grid and the fuel-price file hold Windows-1252, which has the
+// typographic quotes and dashes that pages write.
+TEST(PageScriptsTest, TypographicCharactersKeepTheirWindows1252Bytes) {
+  const QString answer =
+      QString::fromUtf8(R"({"body":"<p>Joe’s</p>","tables":[[[["Joe’s “Best” – FBO →"]]]]})");
+  const std::optional<PageDocument> page = DocumentFromAnswer(answer);
+  ASSERT_TRUE(page.has_value());
+  ASSERT_EQ(page->tables.size(), 1u);
+  EXPECT_EQ(page->tables[0][0][0].text,
+            "Joe\x92s \x93"
+            "Best\x94 \x96 FBO ?");
 }
 
 }  // namespace
