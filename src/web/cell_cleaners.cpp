@@ -35,9 +35,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   return text.substr(from, std::min(to, text.size()) - from);
 }
 
-// The amount written right after a "$": digits with at most one decimal point (commas between
-// digits are group separators). Nothing when no digit follows.
+// The amount written right after a "$", blanks before it skipped: digits with at most one
+// decimal point (commas between digits are group separators). Nothing when no digit follows.
 [[nodiscard]] std::optional<double> AmountAfterDollar(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   std::string number;
   bool point = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -61,19 +62,18 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 std::string JoinLineBreaks(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
+  std::string joined;
+  joined.reserve(text.size());
   for (const char c : text) {
-    if (c == '\n') continue;
-    const char shown = c == '\r' ? ' ' : c;
-    if (shown == ' ' && !result.empty() && result.back() == ' ') continue;
-    result += shown;
+    if (c != '\n') joined += c == '\r' ? ' ' : c;
   }
-  return result;
+  ReplaceAll(joined, "  ", " ");
+  return joined;
 }
 
 std::string CellName(std::string_view text, std::string_view html) {
-  if (!text.empty()) return Trimmed(JoinLineBreaks(text));
+  // A logo followed by a line break gives a text of a line break alone: that is no name.
+  if (std::string name = Trimmed(JoinLineBreaks(text)); !name.empty()) return name;
   const std::string alt = FirstImageAlt(html);
   return Trimmed(JoinLineBreaks(std::string_view(alt).substr(0, kValueLength)));
 }

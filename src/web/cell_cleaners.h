@@ -18,11 +18,13 @@ class PageLayoutError : public std::runtime_error {
 // The cleaners turn the inner text of a table cell (line breaks as CR LF) into one plain value.
 // None of their results holds a CR or LF, so a saved field always stays on its line.
 
-// Every CR as a blank, every LF removed, every run of blanks as one blank.
+// Every CR as a blank, every LF removed, then every pair of blanks as one blank (one pass from
+// the left, so three blanks become two).
 [[nodiscard]] std::string JoinLineBreaks(std::string_view text);
 
-// An FBO's name: the cell's text, or, when the cell holds no text (only the FBO's logo), the
-// logo's alternative text taken from the inner HTML. Trimmed.
+// An FBO's name: the cell's text, or, when the cell holds no text but blanks and line breaks
+// (only the FBO's logo, perhaps with a line break after it), the logo's alternative text taken
+// from the inner HTML. Trimmed.
 [[nodiscard]] std::string CellName(std::string_view text, std::string_view html);
 
 // Phone, address, web and mail lines joined by ", "; the "[web site]" and "[email]" link texts

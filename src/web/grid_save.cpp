@@ -79,7 +79,6 @@ std::optional<GridProblem> CheckGridForSave(const FBOGrid& grid) {
     if (Trim(location).starts_with("//")) {
       return Problem(r, locationColumn, "the airport \"" + location + "\" begins with \"//\"");
     }
-    if (Trim(At(row, columns.name)).empty()) return Problem(r, columns.name, "the name is empty");
     for (const std::size_t price : {columns.price100LL, columns.priceJetA, columns.priceMogas}) {
       if (!IsPrice(At(row, price))) {
         return Problem(r, price,
@@ -113,7 +112,9 @@ GridSaveResult SaveGrid(FBOPriceFile& file, ChartAirports& chart, const FBOGrid&
     captured.date = At(row, columns.date);
     if (columns.contact) captured.contact = At(row, *columns.contact);
     if (columns.comment) captured.comment = At(row, *columns.comment);
-    MergeFBORecord(file, RowLocation(grid, r), At(row, columns.name), captured);
+    // The airport and the name are the record's key: blanks typed around them would hide the
+    // record from every lookup and from the next capture of the same FBO.
+    MergeFBORecord(file, Trim(RowLocation(grid, r)), Trim(At(row, columns.name)), captured);
   }
   result.written = SaveFBOFile(file, chart);
   return result;

@@ -19,7 +19,7 @@ struct GridProblem {
 };
 
 // The first cell that would put a record into the fuel-price file that every later lookup at its
-// airport stumbles over: an empty airport or name, a price that is not a number (a "$" before it
+// airport stumbles over: an empty airport, a price that is not a number (a "$" before it
 // is fine), a date that is not "mm/dd/yyyy". Empty cells are fine where the file allows them.
 // Rows whose every cell is empty are skipped.
 [[nodiscard]] std::optional<GridProblem> CheckGridForSave(const FBOGrid& grid);

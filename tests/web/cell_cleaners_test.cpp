@@ -30,6 +30,9 @@ TEST(CellCleanersTest, NameFromTextOrFromTheLogosAlternativeText) {
       {"", R"(<img src="a.gif"><img alt="Second">)", "Second"},
       {"", R"(<imgx alt="no"><span>no picture</span>)", ""},
       {"", R"(<img alt="unterminated)", "unterminated"},
+      // A logo with a line break or a blank beside it: the text holds no name.
+      {"\r\n", R"(<img alt="Logo Two"><br>)", "Logo Two"},
+      {" ", R"(&nbsp;<img alt="Logo Three">)", "Logo Three"},
   };
   for (const Case& c : cases) EXPECT_EQ(CellName(c.text, c.html), c.name) << c.html;
 }
@@ -46,7 +49,9 @@ TEST(CellCleanersTest, ContactCommentAndPrice) {
        "Friendly staff, courtesy car."},
       {CellComment, "Hangars. More info and photos of Joe's Air", "Hangars."},
       {CellComment, "No information available More info about X", "No info"},
-      {CellComment, "  lots   of   room  ", "lots of room"},
+      // Each pair of blanks becomes one, in one pass: three blanks leave two.
+      {CellComment, "  lots   of    room  ", "lots  of  room"},
+      {CellComment, "a \r\nb", "a b"},
       {CellPrice, "$5.99 $5.49", "$5.49"},
       {CellPrice, "\r\n$5.99\r\n$5.49\r\n", "$5.49"},
       {CellPrice, "self serve", ""},
@@ -56,6 +61,7 @@ TEST(CellCleanersTest, ContactCommentAndPrice) {
       {CellPrice, "$1,250.00", ""},
       {CellPrice, "$abc $5.1.2", "$5.10"},
       {CellPrice, "$4.255", "$4.25"},
+      {CellPrice, "FS $ 5.79", "$5.79"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.cleaner(c.text), c.value) << c.text;
 }

@@ -50,14 +50,25 @@ TEST_F(GridSaveTest, AirportPageRowsReplaceTheirRecordsAndTheFileStaysSorted) {
   EXPECT_EQ(file_.FBOLines, expected);
 }
 
+// Blanks typed around the airport or the name do not make a new record that no lookup finds.
 TEST_F(GridSaveTest, LocalFuelRowsKeepContactAndCommentAndSkipEmptyRows) {
   FBOGrid grid = EmptyGrid(GridLayout::LocalFuel);
-  grid.rows = {{"SFO", "Joe's Air", "FS", "$5.49", "", "", "02/01/2024"},
+  grid.rows = {{" SFO ", "Joe's Air ", "FS", "$5.49", "", "", "02/01/2024"},
                {"", "", "", "", "", "", ""}};
   ASSERT_FALSE(SaveGrid(file_, chart_, grid).problem);
   EXPECT_EQ(FileLines()[0],
             "SFO,\"Joe's Air\",\"old contact\",\"old comment\",AS,$5.49,,,02/01/2024");
   EXPECT_EQ(FileLines().size(), 2u);
+}
+
+// A row is saved as the grid holds it, an empty name too: it breaks no lookup.
+TEST_F(GridSaveTest, ARowWithoutANameIsSaved) {
+  FBOGrid grid = EmptyGrid(GridLayout::AirportPage, "SUS");
+  grid.rows = {{"", "", "", "SS", "$6.00", "", "", "02/01/2024"}};
+  const GridSaveResult result = SaveGrid(file_, chart_, grid);
+  EXPECT_FALSE(result.problem);
+  EXPECT_TRUE(result.written);
+  EXPECT_EQ(FileLines().size(), 3u);
 }
 
 TEST_F(GridSaveTest, RowsThatWouldBreakLookupsAreRefusedAndNothingIsSaved) {
@@ -70,7 +81,6 @@ TEST_F(GridSaveTest, RowsThatWouldBreakLookupsAreRefusedAndNothingIsSaved) {
       {GridLayout::AirportPage, "SFO", {"A", "", "", "", "5,99", "", "", ""}, 4},
       {GridLayout::AirportPage, "SFO", {"A", "", "", "", "", "", "N/A", ""}, 6},
       {GridLayout::AirportPage, "SFO", {"A", "", "", "", "", "", "", "2024-01-03"}, 7},
-      {GridLayout::AirportPage, "SFO", {"", "x", "", "", "", "", "", ""}, 0},
       {GridLayout::LocalFuel, "", {"", "A", "", "", "", "", ""}, 0},
       {GridLayout::LocalFuel, "", {"//X", "A", "", "", "", "", ""}, 0},
       {GridLayout::LocalFuel, "", {"SFO", "A", "", "", "", "", "13/01/2024"}, 6},
