@@ -89,8 +89,12 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
   data.InvalidateCaches();
   LoadFBOFile(state.fbos, data.DataFolder);
 
-  auto log = ReadTextLines(data.GpsLogFile());
-  state.GPSLogLines = log ? std::move(*log) : std::vector<std::string>{};
+  // While GPSLOG.TXT cannot be written, the track in memory is the only copy of the flight: it is
+  // kept, and goes into the file with the next track line that can be written.
+  if (!state.TrackWriteFailing) {
+    auto log = ReadTextLines(data.GpsLogFile());
+    state.GPSLogLines = log ? std::move(*log) : std::vector<std::string>{};
+  }
 
   AppliedSettings& s = state.settings;
   s.CruiseSpeed = ParseDouble(texts.Speed).value_or(0);

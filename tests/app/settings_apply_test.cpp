@@ -58,6 +58,19 @@ TEST_F(ApplySettingsTest, LoadsIndexesFboFileAndLogFromTheFolder) {
   EXPECT_TRUE(messages_.messages.empty());
 }
 
+// Stopping the GPS applies the settings again. While the track file cannot be written, the track
+// in memory is the flight's only copy and stays.
+TEST_F(ApplySettingsTest, ATrackThatCouldNotBeWrittenStaysInMemory) {
+  Write("GPSLOG.TXT", "a\r\n");
+  state_.GPSLogLines = {"a", "b", "c"};
+  state_.TrackWriteFailing = true;
+  (void)ApplySettings(state_, Texts(), &messages_);
+  EXPECT_EQ(state_.GPSLogLines, (std::vector<std::string>{"a", "b", "c"}));
+  state_.TrackWriteFailing = false;
+  (void)ApplySettings(state_, Texts(), &messages_);
+  EXPECT_EQ(state_.GPSLogLines, std::vector<std::string>{"a"});
+}
+
 TEST_F(ApplySettingsTest, MissingFolderWarnsAndGoesOnKeepingTheIndexes) {
   state_.airports.NameIndex = std::vector<std::string>{"OLD=1"};
   OptionsTexts t = Texts();

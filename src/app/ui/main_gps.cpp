@@ -76,7 +76,7 @@ void MainGps::SettingsApplied() {
 }
 
 void MainGps::Close() {
-  gps_->setComOpen(false);
+  link_->Close();
 }
 
 std::optional<std::string> MainGps::DetectPort(const GpsAutoDetect::Progress& progress) {

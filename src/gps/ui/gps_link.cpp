@@ -57,6 +57,11 @@ void GpsLink::Start() {
   form_.setStatus(QStringLiteral("Starting GPS"), true);
 }
 
+void GpsLink::Close() {
+  watchdog_->stop();
+  gps_.setComOpen(false);
+}
+
 void GpsLink::Stop() {
   watchdog_->stop();
   gps_.setComOpen(false);

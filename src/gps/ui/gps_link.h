@@ -38,6 +38,10 @@ class GpsLink : public QObject {
   // Starts the GPS when the button's Tag is 0, stops it otherwise.
   void GPSBtnClick();
   [[nodiscard]] bool running() const { return form_.tag() != 0; }
+  // The program ends: the port closes and the watchdog stops, so a receiver that falls silent
+  // cannot stop the GPS (and ask about the flight log again) while the program asks its last
+  // questions.
+  void Close();
 
   // The component's handlers, assigned at every start.
   void OnValidFix(double Lat, double Lon, double SOG, double COG);

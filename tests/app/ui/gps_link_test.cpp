@@ -116,6 +116,18 @@ TEST_F(GpsLinkTest, StartFixesAndTheWatchdogSwitchingOffASilentReceiver) {
   EXPECT_TRUE(main_.DstMapBtn->isEnabled());
 }
 
+// Closing the program with the GPS on: the port closes and the watchdog stops with it, so a
+// silent receiver cannot stop the GPS (and ask about the flight log a second time) while the
+// flight-log question is open.
+TEST_F(GpsLinkTest, ClosingTheProgramStopsTheWatchdog) {
+  form().GPSBtn->click();
+  Receive(kGsa3D + kGga + kRmc, [this] { return form().COGLabel->text() == "69"; });
+  ASSERT_TRUE(link().GPSWatchdogTimer().isActive());
+  main_.close();
+  EXPECT_FALSE(gps().ComOpen());
+  EXPECT_FALSE(link().GPSWatchdogTimer().isActive());
+}
+
 TEST_F(GpsLinkTest, QualityAndProgressDecideThePanelAndTheWatchdog) {
   form().GPSBtn->click();
   ASSERT_TRUE(gps().ComOpen());
