@@ -74,6 +74,32 @@ DateTime Refined(EquatorialCoords body, ln_lnlat_posn& observer, double horizonD
   return utc;
 }
 
+// The crossings of the horizon during one UT day, found by stepping through it and halving the
+// step around each change of side. libnova judges a whole day by the body's path around its
+// transit, so on a day where a body that has been circumpolar sets late in the day (the moon
+// near its standstill, far north) it reports none; the day is then searched this way.
+void ScanDay(EquatorialCoords body, ln_lnlat_posn& observer, double horizonDeg, DateTime dayUtc,
+             RiseSet& found) {
+  constexpr double kStep = 10.0 / 1440.0;  // ten minutes: shorter than any dip that matters
+  constexpr int kSteps = 144;
+  double before = AboveHorizon(body, observer, horizonDeg, dayUtc);
+  for (int i = 1; i <= kSteps; ++i) {
+    const DateTime end = dayUtc + i * kStep;
+    const double after = AboveHorizon(body, observer, horizonDeg, end);
+    if ((before > 0) != (after > 0)) {
+      DateTime low = end - kStep;
+      DateTime high = end;
+      for (int halving = 0; halving < 12; ++halving) {
+        const DateTime middle = (low + high) / 2;
+        const double there = AboveHorizon(body, observer, horizonDeg, middle);
+        ((there > 0) == (before > 0) ? low : high) = middle;
+      }
+      (after > 0 ? found.rises : found.sets).push_back((low + high) / 2);
+    }
+    before = after;
+  }
+}
+
 // The rises and sets of the body on the UT days from firstDay for count days, as UT date-time
 // values. A day on which the body stays above or below the horizon adds none.
 RiseSet RisesAndSets(EquatorialCoords body, double horizonDeg, double latDeg, double lonDeg,
@@ -85,7 +111,10 @@ RiseSet RisesAndSets(EquatorialCoords body, double horizonDeg, double latDeg, do
   for (int i = 0; i < count; ++i) {
     const double julianDay = firstDay + i + kJulianDayOfDateTimeZero;
     ln_rst_time rst{};
-    if (ln_get_body_rst_horizon(julianDay, &observer, body, horizonDeg, &rst) != 0) continue;
+    if (ln_get_body_rst_horizon(julianDay, &observer, body, horizonDeg, &rst) != 0) {
+      ScanDay(body, observer, horizonDeg, firstDay + i, found);
+      continue;
+    }
     if (std::isfinite(rst.rise)) {
       found.rises.push_back(
           Refined(body, observer, horizonDeg, rst.rise - kJulianDayOfDateTimeZero));
@@ -127,11 +156,13 @@ SkyEvents ComputeSkyEvents(DateTime gpsTime, double shiftHours, double latDeg, d
   events.eveningTwilight =
       Shifted(FirstWithin(sun.sets, localMidnightUtc, localMidnightUtc + 1), shiftDays);
   // The moon rises about 50 minutes later each day, so the next rise and set are looked up
-  // rather than taken from today's and moved on by a whole day.
+  // rather than taken from today's and moved on by a whole day. Only those of the coming day
+  // count: the labels show hours and minutes, and a moon that neither rises nor sets within a
+  // day (near the poles) has no time to show.
   const RiseSet moon = RisesAndSets(&MoonPosition, LN_LUNAR_STANDART_HORIZON, latDeg, lonDeg,
                                     std::floor(utc) - 1, 4);
-  events.moonrise = Shifted(FirstWithin(moon.rises, utc, utc + 2), shiftDays);
-  events.moonset = Shifted(FirstWithin(moon.sets, utc, utc + 2), shiftDays);
+  events.moonrise = Shifted(FirstWithin(moon.rises, utc, utc + 1), shiftDays);
+  events.moonset = Shifted(FirstWithin(moon.sets, utc, utc + 1), shiftDays);
   events.moonIlluminated = ln_get_lunar_disk(utc + kJulianDayOfDateTimeZero);
   return events;
 }

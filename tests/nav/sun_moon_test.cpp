@@ -104,6 +104,24 @@ TEST(SunMoonLabels, NoTwilightInPolarSummerStillFillsTheMoon) {
   EXPECT_FALSE(labels.MoonTitleLabel.empty());
 }
 
+// Fairbanks in January 2025, near the moon's major standstill: the moon stays up from the 13th
+// until it sets at 20:57 UT on the 14th (a set that a whole-day estimate misses) and rises again
+// at 01:06 UT on the 15th. A rise more than a day away has no hours and minutes to show.
+TEST(SunMoonLabels, AMoonNearItsStandstillFarNorth) {
+  const struct {
+    DateTime at;
+    const char* title;
+    const char* moon;
+  } cases[] = {{At(2025, 1, 13, 3, 0), "99% full moon", "--:--"},
+               {At(2025, 1, 14, 12, 0), "99% full moonset in", "08:57"},
+               {At(2025, 1, 15, 0, 0), "99% full moonrise in", "01:06"}};
+  for (const auto& c : cases) {
+    const SkyLabels labels = SunMoonLabels(c.at, 0, 64.8, -147.7);
+    EXPECT_EQ(labels.MoonTitleLabel, c.title) << c.at;
+    EXPECT_EQ(labels.MoonLabel, c.moon) << c.at;
+  }
+}
+
 }  // namespace
 }  // namespace kestro
 
