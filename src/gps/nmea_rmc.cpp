@@ -15,6 +15,18 @@ std::optional<double> ReadBounded(const std::string& field, double limit) {
   return value;
 }
 
+// No aircraft flies faster, and a receiver's course lies on the circle: anything else is a
+// garbled field, which would overflow every whole-number read-out made from it.
+constexpr double kFastestKnots = 10000.0;
+constexpr double kFullCircleDegrees = 360.0;
+
+std::optional<double> ReadWithin(const std::string& field, double highest) {
+  if (field.empty()) return 0.0;
+  const auto value = ReadNmeaNumber(field);
+  if (!value || !(*value >= 0 && *value <= highest)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 bool DecodeRMC(const TDataArray& f, NmeaFixState& state, std::string& error) {
@@ -31,11 +43,11 @@ bool DecodeRMC(const TDataArray& f, NmeaFixState& state, std::string& error) {
   if (!longitude) return false;
   state.longitude = f[6] == "W" ? -*longitude : *longitude;
 
-  const auto speed = f[7].empty() ? std::optional<double>(0) : ReadNmeaNumber(f[7]);
+  const auto speed = ReadWithin(f[7], kFastestKnots);
   if (!speed) return false;
   state.speedKnots = *speed;
 
-  const auto course = f[8].empty() ? std::optional<double>(0) : ReadNmeaNumber(f[8]);
+  const auto course = ReadWithin(f[8], kFullCircleDegrees);
   if (!course) return false;
   state.courseDegrees = *course;
 

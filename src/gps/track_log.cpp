@@ -31,6 +31,9 @@ TrackStepResult TrackStep(SharedState& state, const std::string& nearestAirport,
 
 void RunTrackStep(SharedState& state, bool logging, bool fixSourceRunning, DateTime computerClock,
                   UserMessages& messages) {
+  // A replay runs on the log's own time. A fix whose sentence held no readable date and time
+  // (its time is before the calendar's start) gives no time to log by, so it writes no line.
+  if (state.fix.replaying && state.fix.GPSTime <= 0) return;
   const DateTime clock = state.fix.replaying ? state.fix.GPSTime : computerClock;
   const TrackStepResult result =
       TrackStep(state, state.nearest.nearest.identifier, {logging, fixSourceRunning, clock});

@@ -52,6 +52,15 @@ TEST(RmcDecoderTest, Rules) {
        1, 2, 5},
       // Beyond the poles is no position.
       {"GPRMC,123519,A,9107.038,N,01131.000,E,1,2,230394,,", false, true, 1, 2, 3, 4, 5},
+      // A speed no aircraft flies, or a course off the circle, is a garbled field.
+      {"GPRMC,123519,A,4807.038,N,01131.000,E,1e300,2,230394,,", false, true, 48.1173, 11.516666666,
+       3, 4, 5},
+      {"GPRMC,123519,A,4807.038,N,01131.000,E,-1,2,230394,,", false, true, 48.1173, 11.516666666, 3,
+       4, 5},
+      {"GPRMC,123519,A,4807.038,N,01131.000,E,1,360.5,230394,,", false, true, 48.1173, 11.516666666,
+       1, 4, 5},
+      {"GPRMC,123519,A,4807.038,N,01131.000,E,9999,360,230394,,", true, true, 48.1173, 11.516666666,
+       9999, 360, 0},
   };
   for (const Case& c : cases) {
     NmeaFixState s;

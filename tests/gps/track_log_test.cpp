@@ -84,6 +84,12 @@ TEST_F(TrackLogTest, AReplayMeasuresTheIntervalOnTheFixTime) {
   EXPECT_EQ(state_.GPSLogLines.size(), 2u);  // no nearest airport found: no airport line
   EXPECT_EQ(state_.GPSLogLines[1].substr(0, 19), "07/15/2006 14:04:28");
   EXPECT_TRUE(messages.messages.empty());
+  // A fix whose sentence held no readable date has no time to log by: it writes no line, where it
+  // would otherwise look like a clock gone back and log at every fix.
+  state_.fix.GPSTime = -1;
+  RunTrackStep(state_, true, true, computerClock, messages);
+  RunTrackStep(state_, true, true, computerClock, messages);
+  EXPECT_EQ(state_.GPSLogLines.size(), 2u);
 }
 
 TEST_F(TrackLogTest, AFileThatCannotBeWrittenIsReportedOnceAndTheTrackKept) {
