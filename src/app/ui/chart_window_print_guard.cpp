@@ -28,7 +28,15 @@ ChartViewState ChartWindowPrintGuard::View() const {
 }
 
 void ChartWindowPrintGuard::Restore(const ChartViewState& view) {
-  if (chart_.isNull() || view.chartName.empty()) return;
+  if (view.chartName.empty()) {
+    // The panels' last chart, its airports and its texts in the boxes go: the window shows none.
+    ResetChart(state_.chart.CurrentChart);
+    state_.chart.airports = ChartAirports{};
+    state_.chartFile.appliedWhole = true;
+    ChartValuesToTexts(state_.chart.CurrentChart, state_.chartFile);
+    return;
+  }
+  if (chart_.isNull()) return;
   chart_->CentreX = view.centreX;
   chart_->CentreY = view.centreY;
   chart_->OpenChart(view.chartName);

@@ -314,7 +314,8 @@ void TMapForm::ShowChartAt(bool force, double lat, double lon) {
     return;
   }
   if (selection.result == -1) return;
-  if (!selection.apply.whole) messages_.Warning(selection.apply.message);
+  // A chart file that does not apply whole is reported once, by OpenChart below, which applies
+  // it again.
   ++viewChanges_;
   if (const auto pixel = LatLonToPixel(state_.chart.CurrentChart, lat, lon)) {
     CentreX = pixel->x;
@@ -337,11 +338,10 @@ void TMapForm::OpenChart(const std::string& chartName) {
   RasterMap& chart = state_.chart.CurrentChart;
   FileNameEdit->setText(FromLatin(name));
   ResetChart(chart);
-  // The name box is empty now, so this writes no chart file.
-  if (const std::string failed = ShowChartValues(folder, chart, state_.chartFile);
-      !failed.empty()) {
-    messages_.Error(failed);
-  }
+  // The boxes show the reset chart, also after a chart whose file did not apply whole, so none of
+  // the last chart's texts passes to this one. The name box is empty: no chart file is written.
+  state_.chartFile.appliedWhole = true;
+  ChartValuesToTexts(chart, state_.chartFile);
   state_.chartFile[ChartKey::MapFileName] = name;
   if (DataFileExists(ChartFilePath(folder, name, ".bmp"))) {
     const ChartApplyResult applied = ApplyChartFile(folder, state_.chartFile, chart);
@@ -406,6 +406,8 @@ void TMapForm::redrawOnce() {
   } else {
     messages_.Information("Image failed to load.");
   }
+  // Marks start white on every fresh picture; the calibration grid draws in red.
+  setMarkColour(Qt::white);
   if (chart.IsCalibrated()) DrawCalibrationGrid();
   // Over the grid, so the auto-scale target stays in sight.
   if (chart.Loaded && calibration_ != nullptr && calibration_->calibrationVisible()) {
@@ -601,7 +603,10 @@ void TMapForm::MapImageMouseMove(QPoint position, QPoint globalPosition) {
   }
 
   const ChartAirports& airports = state_.chart.airports;
-  if (airports.AirportCount <= 0) return;
+  if (airports.AirportCount <= 0) {
+    clearHover();
+    return;
+  }
   const NearestChartAirportResult nearest =
       NearestChartAirport(airports.AirportTable, airports.AirportCount, 0, CursorLat, CursorLon);
   if (nearest.index < 0 || nearest.distanceNM >= 1.0) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -126,7 +127,6 @@ bool TApInfoForm::ShowAirport(const std::string& identifier) {
     return false;
   }
   const AirportFBOs found = GetAirportFBOs(fbos_, identifier);
-  firstFBO_ = found.first;
   showFBO(found.fields);
   Fill(FBOSelectorList, FBONames(fbos_, found.first, found.count));
   if (found.best >= found.first && found.first >= 0) {
@@ -170,9 +170,18 @@ void TApInfoForm::RWSelectorListClick() {
 }
 
 void TApInfoForm::FBOSelectorListClick() {
-  const int row = FBOSelectorList->currentRow();
-  if (row < 0 || firstFBO_ < 0) return;
-  showFBO(FBOFieldsAt(fbos_, firstFBO_ + row));
+  const QListWidgetItem* item = FBOSelectorList->currentItem();
+  if (item == nullptr) return;
+  // The price list may have changed since the window was filled (an FBO removed or captured
+  // elsewhere): the airport's lines are found again and the FBO taken by its name.
+  const AirportFBOs found = GetAirportFBOs(fbos_, identifier_);
+  const std::vector<std::string> names = FBONames(fbos_, found.first, found.count);
+  const auto at = std::find(names.begin(), names.end(), ToLatin(item->text()));
+  if (at == names.end()) {
+    FBOListBox->clear();
+    return;
+  }
+  showFBO(FBOFieldsAt(fbos_, found.first + (at - names.begin())));
 }
 
 }  // namespace kestro

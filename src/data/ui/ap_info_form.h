@@ -47,7 +47,6 @@ class TApInfoForm : public QWidget {
   UserMessages& messages_;
   std::string identifier_;
   std::string siteNumber_;
-  long firstFBO_ = -1;
   bool placed_ = false;
 };
 

@@ -17,8 +17,8 @@ ChartViewState WindowlessPrintGuard::View() const {
 }
 
 void WindowlessPrintGuard::Restore(const ChartViewState& view) {
-  if (view.chartName.empty()) return;
   ResetChart(chart_);
+  if (view.chartName.empty()) return;
   model_[ChartKey::MapFileName] = view.chartName;
   (void)ApplyChartFile(dataFolder_, model_, chart_);
 }

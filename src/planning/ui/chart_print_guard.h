@@ -30,6 +30,8 @@ class ChartPrintGuard {
   // The chart window's view now.
   [[nodiscard]] virtual ChartViewState View() const = 0;
   // After End: the centre put back and the named chart opened again (OpenChart), which shows it.
+  // With no chart on show before, the chart the panels left is reset, so none stays current
+  // under an empty picture.
   virtual void Restore(const ChartViewState& view) = 0;
   // The chart file texts that selecting a chart fills (the chart window's boxes).
   [[nodiscard]] virtual ChartFileModel& ChartFileTexts() = 0;

@@ -111,7 +111,7 @@ report::PrintOutcome PrintTripReport(const TripLeg& leg, ChartContext& charts,
       outcome = {report::PrintResult::Failed, FromLatin(failure.what())};
     }
   }
-  if (!saved.chartName.empty()) guard.Restore(saved);
+  guard.Restore(saved);
   if (outcome.result == report::PrintResult::Failed) messages.Error(ToLatin(outcome.message));
   return outcome;
 }

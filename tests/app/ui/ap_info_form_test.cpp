@@ -9,6 +9,7 @@
 
 #include "app/ui/options_window.h"
 #include "app/ui/window_fixture.h"
+#include "data/fbo_file.h"
 #include "planning/ui/fuel_form.h"
 #include "support/sample_copy.h"
 
@@ -69,6 +70,23 @@ TEST_F(ApInfoFormTest, ShowsTheAirportItsLongestRunwayAndBestFBO) {
   EXPECT_EQ(info_->RWSelectorList->currentRow(), 0);
   EXPECT_EQ(info_->FBOSelectorList->currentRow(), 0);
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// The price list changes while the window is open (an FBO removed from the chart window): a
+// click on an FBO still shows that FBO, not whatever line now stands where it stood.
+TEST_F(ApInfoFormTest, AnFBOChosenAfterThePriceListChangedIsStillThatFBO) {
+  std::vector<std::string>& lines = main_.state().fbos.FBOLines;
+  lines.insert(std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("SUS,", 0) == 0; }),
+               R"(SUS,"Alpha Air",,,FS,$5.99,,,11/01/2026)");
+  ASSERT_TRUE(info_->ShowAirport("SUS"));
+  RemoveAirportFBOs(main_.state().fbos, "STL");
+  ClickRow(info_->FBOSelectorList, 1);
+  EXPECT_EQ(Lines(info_->FBOListBox).value(0), "Name     : Meridian Jet Center");
+  // An FBO no longer in the list shows nothing.
+  RemoveAirportFBOs(main_.state().fbos, "SUS");
+  ClickRow(info_->FBOSelectorList, 0);
+  EXPECT_EQ(info_->FBOListBox->count(), 0);
 }
 
 TEST_F(ApInfoFormTest, AnUnknownAirportShowsEmptyValuesAndNothingElse) {

@@ -35,6 +35,16 @@ class ChartWindowPrintTest : public testing::WindowTest {
 
   const RasterMap& Chart() { return main_.state().chart.CurrentChart; }
 
+  // Columbia to Tabernacle, the leg of the sample trip report.
+  void SetLeg() {
+    LegState& leg = main_.state().leg;
+    (void)ComputeLeg(leg, 38.818, -92.22, 37.742, -92.141, 120, 9);
+    leg.FromLat = 38.818;
+    leg.FromLon = -92.22;
+    leg.ToLat = 37.742;
+    leg.ToLon = -92.141;
+  }
+
   std::unique_ptr<TOptions> options_;
   std::unique_ptr<TMapForm> chart_;
   testing::ScriptedTarget target_{folder_ / "out.pdf"};
@@ -43,12 +53,7 @@ class ChartWindowPrintTest : public testing::WindowTest {
 TEST_F(ChartWindowPrintTest, PrintTheRouteKeepsTheChartWindowStillAndPutsItsViewBack) {
   const std::int32_t centreX = chart_->CentreX;
   const std::int32_t centreY = chart_->CentreY;
-  LegState& leg = main_.state().leg;
-  (void)ComputeLeg(leg, 38.818, -92.22, 37.742, -92.141, 120, 9);
-  leg.FromLat = 38.818;
-  leg.FromLon = -92.22;
-  leg.ToLat = 37.742;
-  leg.ToLon = -92.141;
+  SetLeg();
   chart_->SettleTimer->start();
   bool stillWhilePrinting = false;
   target_.onOpen = [&] {
@@ -66,6 +71,21 @@ TEST_F(ChartWindowPrintTest, PrintTheRouteKeepsTheChartWindowStillAndPutsItsView
   EXPECT_EQ(chart_->CentreX, centreX);
   EXPECT_EQ(chart_->CentreY, centreY);
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// With no chart on show, the chart of the last panel does not stay current under the empty
+// picture, where hover, clicks and the pop-up menu would act on it.
+TEST_F(ChartWindowPrintTest, WithNoChartOnShowNoneIsCurrentAfterPrinting) {
+  chart_->OpenChart("");
+  ASSERT_TRUE(Chart().FileName.empty());
+  SetLeg();
+  main_.PrintBtn->setEnabled(true);
+  main_.PrintBtn->click();
+  EXPECT_EQ(target_.opened, 1);
+  EXPECT_TRUE(Chart().FileName.empty());
+  EXPECT_FALSE(Chart().IsCalibrated());
+  EXPECT_EQ(main_.state().chart.airports.AirportCount, 0);
+  EXPECT_TRUE(main_.state().chartFile[ChartKey::MapFileName].empty());
 }
 
 TEST_F(ChartWindowPrintTest, ThePrintButtonPrintsTheChartTheRightWayUpInDashboardMode) {

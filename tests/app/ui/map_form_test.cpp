@@ -17,6 +17,7 @@
 #include "charts/chart_view.h"
 #include "charts/chart_window_loader.h"
 #include "charts/georeference.h"
+#include "common/profile_file.h"
 #include "data/fbo_file.h"
 #include "geo/geodesy.h"
 #include "planning/ui/fuel_form.h"
@@ -116,6 +117,17 @@ TEST_F(MapFormTest, HoverShowsAnAirportUnderOneNauticalMileAndNotAtOne) {
               c.shown ? "TEST FIELD (ZZZ)\nNo Fuel info\n3200 Feet TURF" : "")
         << c.metres;
   }
+  // Over a chart without airports the last airport is gone too: the hint and the pop-up
+  // commands never act on an airport that is not under the mouse.
+  const GeoPoint near = PointAtCourseDistance(lat, lon, 0, 0.5 * 1852);
+  table.AirportTable[0].latitude = near.lat;
+  table.AirportTable[0].longitude = near.lon;
+  chart_->MapImageMouseMove(mouse, chart_->MapImage->mapToGlobal(mouse));
+  ASSERT_EQ(chart_->HoverId, "ZZZ");
+  table.AirportCount = 0;
+  chart_->MapImageMouseMove(mouse, chart_->MapImage->mapToGlobal(mouse));
+  EXPECT_TRUE(chart_->HoverId.empty());
+  EXPECT_TRUE(chart_->MapImage->toolTip().isEmpty());
 }
 
 TEST_F(MapFormTest, HoverOverASampleAirportReadsItsFuelAndTheNavPointBearing) {
@@ -318,6 +330,25 @@ TEST_F(MapFormTest, MaximiseAlternatesBelowTheMainWindowAndTheWholeScreen) {
   EXPECT_EQ(chart_->geometry(), normal);
 }
 
+// A chart file that does not apply whole is reported once, and none of its texts passes to the
+// chart opened next, which has no chart file of its own.
+TEST_F(MapFormTest, AChartFileThatDoesNotApplyIsReportedOnceAndLeavesNothingBehind) {
+  ProfileFile file(folder_ / "data" / "St Louis TAC 88.ini");
+  ASSERT_TRUE(file.WriteString("MapInfo", "MapRotate", "abc"));
+  ASSERT_EQ(file.Save(), "");
+
+  chart_->ShowChartAt(false, kSusLat, kSusLon);
+  ASSERT_EQ(Chart().FileName, "St Louis TAC 88");
+  EXPECT_EQ(messages_.texts("warning").size(), 1U);
+  ASSERT_EQ(main_.state().chartFile[ChartKey::MapRotate], "abc");
+
+  chart_->OpenChart("Kansas City 99 North");
+  EXPECT_EQ(main_.state().chartFile[ChartKey::MapFileName], "Kansas City 99 North");
+  EXPECT_NE(main_.state().chartFile[ChartKey::MapRotate], "abc");
+  EXPECT_NE(main_.state().chartFile[ChartKey::MapXLeft], "50");
+  EXPECT_EQ(messages_.texts("warning").size(), 1U);
+}
+
 TEST_F(MapFormTest, MarksStayUntilTheNextRedrawAndDashboardModeMirrors) {
   chart_->ShowChartAt(false, kSusLat, kSusLon);
   const QImage plain = chart_->picture();
@@ -327,6 +358,9 @@ TEST_F(MapFormTest, MarksStayUntilTheNextRedrawAndDashboardModeMirrors) {
   EXPECT_EQ(chart_->picture().pixelColor(middle), QColor(Qt::red));
   chart_->RedrawChart();
   EXPECT_EQ(chart_->picture(), plain);
+  // A fresh picture marks in white again, whatever colour marked the last one.
+  chart_->MarkPosition(kSusLat, kSusLon);
+  EXPECT_EQ(chart_->picture().pixelColor(middle), QColor(Qt::white));
 
   main_.state().display.DashboardMode = true;
   chart_->RedrawChart();
