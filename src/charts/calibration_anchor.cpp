@@ -25,8 +25,14 @@ std::optional<BoundingExtents> ExtentsOfBox(const RasterMap& chart, double latBo
 std::optional<AnchorMove> LowerLeftFromClick(const RasterMap& chart, std::int32_t cursorX,
                                              std::int32_t cursorY, double cursorLon) {
   if (!chart.IsCalibrated()) return std::nullopt;
+  // Every pixel of the row for any real chart; a width from a damaged chart file (two billion
+  // pixels) is sampled instead of walked for minutes.
+  constexpr std::int64_t kMostSteps = 65536;
+  const std::int32_t start = std::max(cursorX, 0);
+  const auto step = static_cast<std::int32_t>(
+      std::max<std::int64_t>(1, (std::int64_t{chart.ImageWidth} - start) / kMostSteps));
   double highest = 0;
-  for (std::int32_t x = std::max(cursorX, 0); x < chart.ImageWidth; ++x) {
+  for (std::int32_t x = start; x < chart.ImageWidth; x += step) {
     const std::optional<GeoPosition> at = PixelToLatLon(chart, x, cursorY);
     if (at && at->lat > highest) highest = at->lat;
   }

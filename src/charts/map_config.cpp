@@ -64,6 +64,17 @@ void LoadSeriesValues(const std::string& dataFolder, SeriesValues which, ChartFi
   LoadSeriesValues(file, ChartSeriesName(model[ChartKey::MapFileName]), which, model);
 }
 
+std::optional<std::string> MissingSeriesValue(const std::string& dataFolder, SeriesValues which,
+                                              const ChartFileModel& model) {
+  const ProfileFile file(MapConfigPath(dataFolder));
+  const std::string series = ChartSeriesName(model[ChartKey::MapFileName]);
+  for (const SeriesKey& key : KeysOf(which)) {
+    if (key.box == ChartKey::GridIncrement) continue;
+    if (!file.Find(series, key.key)) return std::string(key.key);
+  }
+  return std::nullopt;
+}
+
 std::string SaveSeriesValues(const std::string& dataFolder, SeriesValues which,
                              const ChartFileModel& model) {
   ProfileFile file(MapConfigPath(dataFolder));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,12 @@ bool StoreSeriesValues(ProfileFile& file, std::string_view series, SeriesValues 
 void LoadSeriesValues(const std::string& dataFolder, SeriesValues which, ChartFileModel& model);
 [[nodiscard]] std::string SaveSeriesValues(const std::string& dataFolder, SeriesValues which,
                                            const ChartFileModel& model);
+
+// The first key of the group that the chart's section of MapConfig.ini lacks (GridIncrement,
+// which has a default of its own, aside); nothing when the section holds them all. The Quick
+// steps load and save in one go, and must not save the "0" that stands for a missing key.
+[[nodiscard]] std::optional<std::string> MissingSeriesValue(const std::string& dataFolder,
+                                                            SeriesValues which,
+                                                            const ChartFileModel& model);
 
 }  // namespace kestro

@@ -214,6 +214,12 @@ TEST(CalibrationAnchorTest, LowerLeftClickTakesTheHighestParallelOfTheRowOnTheCl
   RasterMap uncalibrated = truth.model;
   uncalibrated.XLeft = 0;
   EXPECT_FALSE(LowerLeftFromClick(uncalibrated, x, y, -96.5));
+  // A chart file's width of two billion pixels is sampled, not walked: the click still ends.
+  RasterMap huge = truth.model;
+  huge.ImageWidth = 2'000'000'000;
+  const auto sampled = LowerLeftFromClick(huge, x, y, -96.5);
+  ASSERT_TRUE(sampled);
+  EXPECT_DOUBLE_EQ(sampled->lonLeft, -96.5);
 }
 
 TEST(ChartFileSaveCheckTest, FirstUnconvertibleTextNamesTheBoxInApplyOrder) {

@@ -46,6 +46,7 @@ constexpr int kToolBarHeight = 44;
 constexpr int kStatusBarHeight = 24;
 // The grid's increment never gets so small that drawing it would take minutes.
 constexpr double kSmallestGridIncrement = 0.01;
+constexpr double kMostGridMarks = 250000;
 
 QIcon ChartIcon(const char* name) {
   return QIcon(QStringLiteral(":/chart-icons/") + QString::fromLatin1(name));
@@ -466,6 +467,13 @@ void TMapForm::DrawCalibrationGrid() {
   // An increment of 0 or less would never end; a tiny one would take minutes.
   if (!(g > 0)) g = 0.5;
   g = std::max(g, kSmallestGridIncrement);
+  // Bounds typed out of all measure (a Lat Top of 1e9) would give a grid of billions of marks:
+  // the increment doubles until the grid has a drawable number of them.
+  const auto marks = [&chart](double increment) {
+    return ((chart.LatTop - chart.LatBottom) / increment + 1) *
+           ((chart.LonRight - chart.LonLeft) / (2 * increment) + 1);
+  };
+  while (marks(g) > kMostGridMarks) g *= 2;
   setMarkColour(Qt::red);
   for (int row = 0; chart.LatBottom + row * g <= chart.LatTop; ++row) {
     for (int column = 0; chart.LonLeft + column * 2 * g <= chart.LonRight; ++column) {

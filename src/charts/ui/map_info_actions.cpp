@@ -4,9 +4,11 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "app/widgets/qt_messages.h"
+#include "charts/bitmap_reader.h"
 #include "charts/calibration_anchor.h"
 #include "charts/chart_catalogue.h"
 #include "charts/chart_metadata.h"
@@ -193,6 +195,20 @@ void TMapInfo::resetBar(QScrollBar* bar, int position) {
   barPositions_[index] = position;
 }
 
+void TMapInfo::pointAtBox(ChartKey key, const std::string& message) {
+  QLineEdit* edit = box(key);
+  messages_.Warning(message);
+  for (QWidget* page = edit->parentWidget(); page != nullptr; page = page->parentWidget()) {
+    const int index = PageControl->indexOf(page);
+    if (index >= 0) {
+      PageControl->setCurrentIndex(index);
+      break;
+    }
+  }
+  edit->setFocus();
+  edit->selectAll();
+}
+
 bool TMapInfo::SaveBtnClick() {
   ChartFileModel& model = state_.chartFile;
   const std::string& name = model[ChartKey::MapFileName];
@@ -202,20 +218,24 @@ bool TMapInfo::SaveBtnClick() {
   }
   // A box that does not convert would stop every later apply of the file at that key, and the
   // next redraw would write back only what was applied. Name it and write nothing.
-  if (const auto bad = FirstUnconvertibleText(model)) {
-    QLineEdit* edit = box(*bad);
-    messages_.Warning(std::string("The box \"") + CaptionOf(*bad) + "\" holds '" + model[*bad] +
-                      "', which is not a valid value. Correct it and press Save again; "
-                      "nothing was saved.");
-    for (QWidget* page = edit->parentWidget(); page != nullptr; page = page->parentWidget()) {
-      const int index = PageControl->indexOf(page);
-      if (index >= 0) {
-        PageControl->setCurrentIndex(index);
-        break;
+  // Height and Width cannot be typed into: a file whose sizes do not read takes the image's own,
+  // or no Save could ever mend it.
+  if (const auto bad = FirstUnconvertibleText(model);
+      bad && (*bad == ChartKey::MapHeight || *bad == ChartKey::MapWidth)) {
+    try {
+      if (const auto image = ReadBitmapSize(ChartFilePath(dataFolder(), name, ".bmp"), nullptr)) {
+        model[ChartKey::MapHeight] = std::to_string(image->height);
+        model[ChartKey::MapWidth] = std::to_string(image->width);
+        refreshBoxes();
       }
+    } catch (const std::exception&) {
+      // No image to take the sizes from: the check below names the box.
     }
-    edit->setFocus();
-    edit->selectAll();
+  }
+  if (const auto bad = FirstUnconvertibleText(model)) {
+    pointAtBox(*bad, std::string("The box \"") + CaptionOf(*bad) + "\" holds '" + model[*bad] +
+                         "', which is not a valid value. Correct it and press Save again; "
+                         "nothing was saved.");
     return false;
   }
   if (const std::string failed = SaveChartFile(ChartFilePath(dataFolder(), name, ".ini"), model);
@@ -240,6 +260,18 @@ void TMapInfo::LoadBtnClick() {
   refreshBoxes();
   SaveBtn->setEnabled(true);
   if (!result.whole) messages_.Error(result.message);
+}
+
+bool TMapInfo::QuickConfigLoad(SeriesValues which) {
+  if (const auto missing = MissingSeriesValue(dataFolder(), which, state_.chartFile)) {
+    messages_.Warning("MapConfig.ini holds no " + *missing + " for the chart series \"" +
+                      ChartSeriesName(state_.chartFile[ChartKey::MapFileName]) +
+                      "\". Enter the values on their page and press Save there; nothing was "
+                      "loaded or saved.");
+    return false;
+  }
+  ConfigLoad(which);
+  return true;
 }
 
 void TMapInfo::ConfigLoad(SeriesValues which) {
@@ -269,7 +301,8 @@ void TMapInfo::showCursorPixel(std::int32_t x, std::int32_t yUp) {
 }
 
 bool TMapInfo::calibrationVisible() const {
-  return isVisible();
+  // A minimised window is out of the pilot's sight: the chart's clicks are his own again.
+  return isVisible() && !isMinimized();
 }
 
 bool TMapInfo::ownsNextClick() const {
@@ -315,14 +348,25 @@ void TMapInfo::calibrationClick(std::int32_t chartX, std::int32_t chartY, double
   }
 }
 
-void TMapInfo::ExtentsBtnClick() {
+bool TMapInfo::ExtentsBtnClick() {
+  // A bound that does not read would count as 0 and move the anchor half a world away.
+  for (const ChartKey bound :
+       {ChartKey::MapLatBottom, ChartKey::MapLonLeft, ChartKey::MapLatTop, ChartKey::MapLonRight}) {
+    if (!ParseDouble(state_.chartFile[bound])) {
+      pointAtBox(bound, std::string("The box \"") + CaptionOf(bound) + "\" holds '" +
+                            state_.chartFile[bound] +
+                            "', which is not a number. Correct it and press Here again; nothing "
+                            "was changed.");
+      return false;
+    }
+  }
   const RasterMap& chart = state_.chart.CurrentChart;
   const auto extents =
       ExtentsOfBox(chart, boxNumber(ChartKey::MapLatBottom), boxNumber(ChartKey::MapLonLeft),
                    boxNumber(ChartKey::MapLatTop), boxNumber(ChartKey::MapLonRight));
   if (!extents) {
     messages_.Warning(ChartConversionMessage(chart));
-    return;
+    return false;
   }
   setBox(ChartKey::MapXLeft, std::to_string(extents->anchor.xLeft));
   setBox(ChartKey::MapYBottom, std::to_string(extents->anchor.yBottom));
@@ -330,6 +374,7 @@ void TMapInfo::ExtentsBtnClick() {
   setBox(ChartKey::MapYTop, std::to_string(extents->yTop));
   setBoxQuietly(ChartKey::MapRotate, Format("%.6f", extents->anchor.rotate));
   SaveBtn->setEnabled(true);
+  return true;
 }
 
 void TMapInfo::CornerBtnClick(int tag) {
@@ -439,19 +484,20 @@ void TMapInfo::QuickPGBtnClick() {
     messages_.Error(imported.message);
     return;
   }
-  ConfigLoad(SeriesValues::Grid);
+  if (!QuickConfigLoad(SeriesValues::Grid)) return;
   LLGridLabel->setText(MapLatBottom->text() + QStringLiteral(", ") + MapLonLeft->text());
   if (SaveBtnClick()) QuickPGBtn->setEnabled(false);
 }
 
 void TMapInfo::QuickScaleBtnClick() {
-  ConfigLoad(SeriesValues::ScaleRotate);
+  if (!QuickConfigLoad(SeriesValues::ScaleRotate)) return;
   if (SaveBtnClick()) QuickScaleBtn->setEnabled(false);
 }
 
 void TMapInfo::QuickBEBtnClick() {
-  ConfigLoad(SeriesValues::Bounds);
-  ExtentsBtnClick();
+  if (!QuickConfigLoad(SeriesValues::Bounds)) return;
+  // A refused "Here" leaves the anchor as it was; saving the loaded bounds with it would not fit.
+  if (!ExtentsBtnClick()) return;
   if (SaveBtnClick()) QuickBEBtn->setEnabled(false);
 }
 
@@ -494,6 +540,14 @@ void TMapInfo::showEvent(QShowEvent* event) {
 void TMapInfo::hideEvent(QHideEvent* event) {
   if (AutoScaleActive && !event->spontaneous()) AutoScaleBtnClick();
   QWidget::hideEvent(event);
+}
+
+// Minimising hides the window as far as the pilot can see, though Qt keeps it visible.
+void TMapInfo::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && AutoScaleActive) {
+    AutoScaleBtnClick();
+  }
 }
 
 }  // namespace kestro

@@ -57,10 +57,14 @@ class TMapInfo : public QWidget, public ChartCalibrationLink {
   bool SaveBtnClick();
   void LoadBtnClick();
   void ConfigLoad(SeriesValues which);
+  // A Quick step's load: refused, with a message, when MapConfig.ini lacks the values.
+  bool QuickConfigLoad(SeriesValues which);
+  // Names the box in a warning and selects it on its page.
+  void pointAtBox(ChartKey key, const std::string& message);
   void ConfigSave(SeriesValues which);
   void AutoScaleBtnClick();
   void ASSkipBtnClick();
-  void ExtentsBtnClick();
+  bool ExtentsBtnClick();
   void CornerBtnClick(int tag);
   void QuickPGBtnClick();
   void QuickScaleBtnClick();
@@ -135,6 +139,7 @@ class TMapInfo : public QWidget, public ChartCalibrationLink {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildControls();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <memory>
 
@@ -252,6 +253,53 @@ TEST_F(MapInfoTest, HereMovesTheAnchorAndNoPixelMoves) {
   }
 }
 
+// A bound that does not read is named; "Here" changes nothing, so the Save that follows its
+// correction cannot write an anchor half a world away.
+TEST_F(MapInfoTest, HereWithABoundThatDoesNotReadChangesNothing) {
+  OpenSaintLouis();
+  const ChartFileModel before = Model();
+  info_->MapLonLeft->setText(QStringLiteral("-94.5x"));
+  Q_EMIT info_->MapLonLeft->textEdited(QStringLiteral("-94.5x"));
+  info_->ExtentsBtn->click();
+  ASSERT_EQ(messages_.texts("warning").size(), 1U);
+  EXPECT_NE(messages_.texts("warning")[0].find("\"Lon Left\""), std::string::npos)
+      << messages_.texts("warning")[0];
+  for (const ChartKey key : {ChartKey::MapXLeft, ChartKey::MapYBottom, ChartKey::MapXRight,
+                             ChartKey::MapYTop, ChartKey::MapRotate}) {
+    EXPECT_EQ(Model()[key], before[key]) << kChartKeyNames[static_cast<std::size_t>(key)];
+  }
+}
+
+// The Quick steps load and save at once: a series that MapConfig.ini does not hold gives a
+// message, never a chart saved with bounds or a scale of 0.
+TEST_F(MapInfoTest, AQuickStepWithoutSavedSeriesValuesSavesNothing) {
+  OpenSaintLouis();
+  std::ofstream(data_ / "MapConfig.ini", std::ios::binary | std::ios::trunc) << "[Other]\r\n";
+  const fs::path file = data_ / (std::string(kStLouis) + ".ini");
+  const auto before = ReadWholeFile(file);
+  for (QPushButton* step : {info_->QuickScaleBtn, info_->QuickBEBtn}) {
+    messages_.messages.clear();
+    step->setEnabled(true);
+    step->click();
+    ASSERT_EQ(messages_.texts("warning").size(), 1U) << step->objectName().toStdString();
+    EXPECT_NE(messages_.texts("warning")[0].find("MapConfig.ini holds no"), std::string::npos);
+    EXPECT_TRUE(step->isEnabled());
+  }
+  EXPECT_EQ(ReadWholeFile(file), before);
+  EXPECT_NE(Chart().Scale, 0);
+}
+
+// Height and Width cannot be typed into: a chart file whose sizes do not read takes the image's
+// own at Save, which can then succeed.
+TEST_F(MapInfoTest, SaveMendsSizesThatDoNotReadFromTheImage) {
+  OpenSaintLouis();
+  const std::int32_t height = Chart().ImageHeight;
+  Model()[ChartKey::MapHeight] = "10800.0";
+  ASSERT_TRUE(info_->SaveBtnClick()) << ErrorsText();
+  EXPECT_EQ(Model()[ChartKey::MapHeight], std::to_string(height));
+  EXPECT_EQ(Chart().ImageHeight, height);
+}
+
 TEST_F(MapInfoTest, ExtentClicksOnAnUncalibratedChartAreIgnored) {
   info_->NonConfiguredMapListDblClick(QString::fromStdString(std::string(kKansasCity) + ".bmp"));
   ZoomToPixels();
@@ -290,6 +338,17 @@ TEST_F(MapInfoTest, HidingTheWindowOrChangingTheChartEndsAutoScale) {
   info_->show();
   info_->AutoScaleBtn->click();
   ASSERT_TRUE(info_->AutoScaleActive);
+  info_->showMinimized();
+  // The platform reports the new state back through the event queue.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(info_->AutoScaleActive);
+  EXPECT_FALSE(info_->calibrationVisible());
+
+  info_->showNormal();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(info_->isMinimized());
+  info_->AutoScaleBtn->click();
+  ASSERT_TRUE(info_->AutoScaleActive) << ErrorsText();
   chart_->ShowChartAt(false, 37.0, -92.0);
   EXPECT_EQ(Chart().FileName, "St Louis 102 South");
   EXPECT_FALSE(info_->AutoScaleActive);
