@@ -125,6 +125,11 @@ std::optional<ChartBox> LargestGridBox(const ChartSheet& sheet, double step) {
   const int lat1 = last(maxLat);
   const int lon0 = first(minLon);
   const int lon1 = last(maxLon);
+  // The search tries every pair of edges each way, so its time grows with the fourth power of
+  // the footprint. A sectional spans some 16 steps of longitude; a footprint over 20 degrees is
+  // no chart of the kinds imported (a damaged georeferencing), and is not searched for minutes.
+  constexpr int kMostSteps = 40;
+  if (lat1 - lat0 > kMostSteps || lon1 - lon0 > kMostSteps) return std::nullopt;
 
   std::optional<ChartBox> best;
   double bestArea = 0;

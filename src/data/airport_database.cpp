@@ -172,6 +172,15 @@ void AddCandidate(AirportDatabase& store, const FBOPriceFile& fbos, ExtractFile&
                     QuotedExcerpt(fields[kFacLatitudeSeconds]) + ", " +
                     QuotedExcerpt(fields[kFacLongitudeSeconds]) + ").");
   }
+  // A line at another longitude than its index line gives was not the line indexed: the extract
+  // file was replaced after the index was built (an import that ended between its renames).
+  // Index files written with fewer decimals than the builder writes still pass (11 m).
+  constexpr double kSameLongitudeDeg = 1e-4;
+  if (std::fabs(LongitudeAt(store, position) - position2d->lon) > kSameLongitudeDeg) {
+    throw StaleIndex(where, "the line of " + facilities.path().string() + " at offset " +
+                                std::to_string(offset) + " is airport " +
+                                QuotedExcerpt(fields[kFacLocationId]) + " at another longitude");
+  }
   memory.RememberLatitude(position, offset, position2d->lat);
   if (position2d->lat < south || position2d->lat > north) return;
   airports.push_back(RecordFromFields(fields, *position2d));

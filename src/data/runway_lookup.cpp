@@ -35,8 +35,15 @@ void PadRunwayFields(RunwayFields& fields) {
                                       size_t position) {
   const IndexLineRef where = RunwayIndexLine(database, position);
   RunwayFields fields;
-  SplitTabs(runways.ReadIndexedLine(IndexOffset(database.RunwayIndex[position], where), where),
-            fields);
+  const std::string_view line = database.RunwayIndex[position];
+  const std::int64_t offset = IndexOffset(line, where);
+  SplitTabs(runways.ReadIndexedLine(offset, where), fields);
+  // Another site's runway at the offset: the runways file was replaced after the index was built.
+  if (fields.empty() || !SameTextFolded(Trim(fields[0]), Trim(IndexKey(line)))) {
+    throw StaleIndex(where, "the line of " + runways.path().string() + " at offset " +
+                                std::to_string(offset) + " is a runway of site " +
+                                QuotedExcerpt(fields.empty() ? std::string() : fields[0]));
+  }
   return fields;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "chart_import/chart_geometry.h"
 #include "chart_import/geotiff_chart.h"
 #include "chart_import_support.h"
 #include "charts/chart_catalogue.h"
@@ -271,6 +272,20 @@ TEST(ChartNameTest, NamesKeepTheirCaseAndShareTheirSeries) {
   EXPECT_EQ(ChartNameProblem("Colorado Springs TAC 20261001"), "");
   EXPECT_NE(ChartNameProblem("COLORADO SPRINGS TAC 20261001"), "");
   EXPECT_NE(ChartNameProblem("../x"), "");
+}
+
+// A georeferencing that makes the image span far more than any chart (here 1,000 x 700 pixels of
+// 10 km) gives no box at once, where trying every pair of edges would take minutes.
+TEST(LargestGridBoxTest, AFootprintFarLargerThanAChartIsNotSearched) {
+  ChartSheet sheet;
+  sheet.projection.stdParallel1 = 33;
+  sheet.projection.stdParallel2 = 45;
+  sheet.projection.centralMeridian = -96;
+  sheet.projection.originLatitude = 39;
+  sheet.width = 1000;
+  sheet.height = 700;
+  sheet.geoTransform = {-5'000'000, 10'000, 0, 3'500'000, 0, -10'000};
+  EXPECT_FALSE(LargestGridBox(sheet, 0.5).has_value());
 }
 
 }  // namespace

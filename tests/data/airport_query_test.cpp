@@ -145,7 +145,8 @@ TEST_F(QueryAirportsTest, FillsTheRecordFromTheAirportItsRunwaysAndItsFBO) {
                            {74, "122.950"},
                            {75, "122.700"}}),
        test::FacilityLine("11*A", "KBBB", "146000.0000N", "439000.0000W", {{27, "12.5"}})});
-  store.LonIndex = {"-121.9=" + std::to_string(offsets[2]), "-122.2=" + std::to_string(offsets[1])};
+  store.LonIndex = {"-121.944444=" + std::to_string(offsets[2]),
+                    "-122.222222=" + std::to_string(offsets[1])};
   const auto runwayOffsets =
       test::WriteLines(folder.path() / "NfdcRunways.xls",
                        {test::HeaderLine(117), test::RunwayLine("10*A", "09/27", "3000", "ASPH"),
@@ -387,6 +388,35 @@ TEST_F(AirportQueryMemoryTest, AnswersFromMemoryEqualFreshOnes) {
   EXPECT_EQ(Query(store, kAll), switched);
 }
 
+// Index lines whose offsets lead to another airport's or site's line (an extract file replaced
+// after its indexes were built, as an import that stops between its renames leaves it) are
+// reported as stale, from memory or not: never another airport at the wrong place, or another
+// site's runway.
+TEST_F(AirportQueryMemoryTest, IndexLinesLeadingToOtherLinesAreReported) {
+  using Change = void (*)(AirportDatabase&);
+  const Change changes[] = {
+      [](AirportDatabase& s) {
+        const std::string first = IndexLineValue(s.RunwayIndex[0]);
+        s.RunwayIndex[0] = "1*A=" + IndexLineValue(s.RunwayIndex[2]);
+        s.RunwayIndex[2] = "3*A=" + first;
+      },
+      [](AirportDatabase& s) {
+        const std::string first = IndexLineValue(s.LonIndex[0]);
+        s.LonIndex[0] = std::string(IndexKey(s.LonIndex[0])) + "=" + IndexLineValue(s.LonIndex[2]);
+        s.LonIndex[2] = std::string(IndexKey(s.LonIndex[2])) + "=" + first;
+      },
+  };
+  for (const Change change : changes) {
+    WriteData(folder.path(), 'A');
+    store.DataFolder = folder.DataFolder();
+    (void)Query(store, kAll);
+    change(store);
+    EXPECT_THROW((void)Query(store, kAll), DataError);
+    store.InvalidateCaches();
+    EXPECT_THROW((void)Query(store, kAll), DataError);
+  }
+}
+
 TEST_F(AirportQueryMemoryTest, ChangedDataIsNeverAnsweredFromMemory) {
   using Change = void (*)(AirportQueryMemoryTest&);
   const struct {
@@ -400,12 +430,6 @@ TEST_F(AirportQueryMemoryTest, ChangedDataIsNeverAnsweredFromMemory) {
        }},
       {"LonIndex lines that point elsewhere",
        [](AirportQueryMemoryTest& t) { std::swap(t.store.LonIndex[1], t.store.LonIndex[2]); }},
-      {"RunwayIndex lines that point elsewhere",
-       [](AirportQueryMemoryTest& t) {
-         const std::string first = IndexLineValue(t.store.RunwayIndex[0]);
-         t.store.RunwayIndex[0] = "1*A=" + IndexLineValue(t.store.RunwayIndex[2]);
-         t.store.RunwayIndex[2] = "3*A=" + first;
-       }},
       {"a facilities file rewritten in place with a longer last line",
        [](AirportQueryMemoryTest& t) {
          std::vector<std::string> lines =

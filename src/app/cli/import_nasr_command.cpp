@@ -87,8 +87,16 @@ int RunImportNasrCommand(CliContext& context, std::span<const std::string> argum
     context.err << step << "\n" << std::flush;
   });
   if (!result.ok) {
-    context.err << "kestro-cli import-nasr: " << result.message
-                << "\nThe data folder was left as it was.\n";
+    context.err << "kestro-cli import-nasr: " << result.message << "\n";
+    if (result.written.empty()) {
+      context.err << "The data folder was left as it was.\n";
+    } else {
+      // Renaming stopped part way: the old and new files do not belong together. Kestro reports
+      // the mix when it reads them; importing again puts the whole set in place.
+      context.err << "Only these files were replaced; run the import again to replace the rest:\n";
+      for (const std::filesystem::path& file : result.written)
+        context.err << "  " << file.string() << "\n";
+    }
     return kExitFailed;
   }
   PrintSummary(context, result);
