@@ -338,6 +338,8 @@ void TMapForm::OpenChart(const std::string& chartName) {
   const std::string folder = state_.airports.DataFolder;
   RasterMap& chart = state_.chart.CurrentChart;
   FileNameEdit->setText(FromLatin(name));
+  // The airport under the mouse belonged to the chart being left.
+  clearHover();
   ResetChart(chart);
   // The boxes show the reset chart, also after a chart whose file did not apply whole, so none of
   // the last chart's texts passes to this one. The name box is empty: no chart file is written.

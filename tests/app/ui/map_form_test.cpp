@@ -69,10 +69,16 @@ TEST_F(MapFormTest, ShowChartAtTakesTheNewestChartAndTheDiagramOnlyInDiagramMode
   // Without a GPS the shared fix follows the chart.
   EXPECT_DOUBLE_EQ(main_.state().fix.GPSLat, kSusLat);
 
+  chart_->MapImageMouseMove(middle);
+  ASSERT_EQ(chart_->HoverId, "SUS");
+
   chart_->ADBtn->click();
   EXPECT_TRUE(chart_->airportDiagramMode());
   chart_->ShowChartAt(true, kSusLat, kSusLon);
   EXPECT_EQ(Chart().FileName, "SUS-AD1");
+  // The read-outs of the chart left behind go with it.
+  EXPECT_TRUE(chart_->HoverId.empty());
+  EXPECT_TRUE(chart_->APLabel->text().isEmpty());
   chart_->ADBtn->click();
   chart_->ShowChartAt(true, kSusLat, kSusLon);
   EXPECT_EQ(Chart().FileName, "St Louis TAC 88");
