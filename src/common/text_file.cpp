@@ -22,9 +22,15 @@ std::vector<std::string> SplitTextLines(std::string_view contents) {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return contents;
+  // A folder opens like a file, and the read of it (or of a failing disk) throws from inside
+  // the stream buffer rather than setting the stream's state.
+  try {
+    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return contents;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {

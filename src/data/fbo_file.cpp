@@ -82,6 +82,7 @@ void LoadFBOFile(FBOPriceFile& file, const std::string& dataFolder) {
   file.dataFolder = dataFolder;
   file.FBOLines.clear();
   file.commentLines.clear();
+  file.unreadable = false;
   // Without a data folder the file would be looked for, and made, in the working folder.
   if (dataFolder.empty()) return;
   const std::filesystem::path path = file.File();
@@ -96,6 +97,7 @@ void LoadFBOFile(FBOPriceFile& file, const std::string& dataFolder) {
   if (!lines) {
     // Never create an empty file over one that exists but cannot be read.
     ReportError(file, "Cannot read file " + path.string() + ".");
+    file.unreadable = true;
     return;
   }
   for (std::string& line : *lines) {
@@ -213,6 +215,13 @@ bool MergeFBORecord(FBOPriceFile& file, std::string_view location, std::string_v
 }
 
 bool SaveFBOFile(FBOPriceFile& file, ChartAirports& chart) {
+  if (file.unreadable) {
+    ReportError(file, "The FBOs were not saved: " + file.File().string() +
+                          " could not be read when the data folder was loaded, and saving now "
+                          "would replace every record in it. Make the file readable and apply "
+                          "the options again.");
+    return false;
+  }
   SortFBOLines(file.FBOLines);
   const std::string failure =
       WriteFileAtomic(file.File(), JoinLinesCrLf(file.commentLines) + JoinLinesCrLf(file.FBOLines));

@@ -24,6 +24,9 @@ struct FBOPriceFile {
   std::vector<std::string> FBOLines;  // the records, sorted
   // The file's comment lines ("//"), in their order; a save writes them back at the top.
   std::vector<std::string> commentLines;
+  // The file exists but could not be read at the last load: the lines held are not its contents,
+  // so a save must never replace it.
+  bool unreadable = false;
 
   UserMessages* messages = nullptr;            // questions and reports; may be null in batch use
   std::function<DateTime()> clock = NowLocal;  // "now" for price ages

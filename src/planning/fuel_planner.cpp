@@ -50,6 +50,10 @@ class FuelPlanner::SearchingScope {
   ~SearchingScope() {
     planner_.searching_ = false;
     planner_.stopRequested_ = false;
+    if (planner_.freeWhenDone_) {
+      planner_.freeWhenDone_ = false;
+      planner_.FreeCandidates();
+    }
   }
   SearchingScope(const SearchingScope&) = delete;
   SearchingScope& operator=(const SearchingScope&) = delete;
@@ -100,6 +104,13 @@ FuelSearchEnd FuelPlanner::Search(const FuelPlanInputs& inputs,
 }
 
 void FuelPlanner::FreeCandidates() noexcept {
+  // A search in progress reads the arrays between its window messages (a close of the window is
+  // one of them): it is stopped, and they are freed once it has returned.
+  if (searching_) {
+    stopRequested_ = true;
+    freeWhenDone_ = true;
+    return;
+  }
   candidates_.clear();
   candidates_.shrink_to_fit();
   legs_ = FuelLegTable();

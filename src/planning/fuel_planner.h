@@ -74,7 +74,8 @@ class FuelPlanner {
   [[nodiscard]] const std::vector<FuelCandidate>& Candidates() const noexcept {
     return candidates_;
   }
-  // The window frees the candidates when it closes.
+  // The window frees the candidates when it closes. During a search the search is stopped and
+  // they are freed when it returns.
   void FreeCandidates() noexcept;
 
   // Plans flown by the last search, for measurements.
@@ -101,6 +102,7 @@ class FuelPlanner {
   double lastAcceptedCost_ = NoPlanCost;
   bool pruneStops_ = false;
   bool stopRequested_ = false;
+  bool freeWhenDone_ = false;  // FreeCandidates came during a search
   bool searching_ = false;
   std::int64_t plansTried_ = 0;
   std::int64_t lastPumpTick_ = 0;

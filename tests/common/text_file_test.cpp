@@ -49,6 +49,10 @@ TEST_F(TextFileFolderTest, ReadsLinesOrNothing) {
   EXPECT_EQ(ReadWholeFile(temp_ / "GPSLOG.TXT"), "one\r\ntwo\rthree");
   EXPECT_EQ(ReadTextLines(temp_ / "missing.txt"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(temp_ / "missing.txt"), std::nullopt);
+  // A folder opens like a file; reading it fails inside the stream, which must not throw.
+  std::filesystem::create_directory(temp_ / "folder");
+  EXPECT_EQ(ReadWholeFile(temp_ / "folder"), std::nullopt);
+  EXPECT_EQ(ReadTextLines(temp_ / "folder"), std::nullopt);
 }
 
 TEST_F(TextFileFolderTest, ResolvesFileNamesExactFirstThenIgnoringCase) {

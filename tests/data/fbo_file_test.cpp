@@ -107,6 +107,17 @@ TEST_F(FBOFileTest, UnreadableFileIsReportedAndNotReplaced) {
   ASSERT_EQ(messages_.errors.size(), 1U);
   EXPECT_NE(messages_.errors[0].find("KSFBO.CSV"), std::string::npos);
   EXPECT_TRUE(fs::is_directory(FilePath()));
+  // A capture saved afterwards would replace every record of the file with its own few.
+  store_.FBOLines = {"SUS,New,,,FS,$5.00,,,01/02/2026"};
+  EXPECT_FALSE(SaveFBOFile(store_, chart_));
+  ASSERT_EQ(messages_.errors.size(), 2U);
+  EXPECT_NE(messages_.errors[1].find("The FBOs were not saved"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(FilePath()));
+  // A load that reads the file again lifts the guard.
+  fs::remove(FilePath());
+  LoadFBOFile(store_, folder_);
+  store_.FBOLines = {"SUS,New,,,FS,$5.00,,,01/02/2026"};
+  EXPECT_TRUE(SaveFBOFile(store_, chart_));
 }
 
 TEST_F(FBOFileTest, RemoveAsksThenRemovesOnlyThatAirport) {

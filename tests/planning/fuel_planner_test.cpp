@@ -166,6 +166,33 @@ TEST(FuelPlannerTest, StopEndsTheSearchAndKeepsThePlansFound) {
   EXPECT_LT(*ResultLineCost(full.Results().front()), *ResultLineCost(planner.Results().front()));
 }
 
+// The report window closed while the planner searches: its window messages run in the middle of
+// the search, which goes on reading the candidates. It is stopped instead, and the candidates go
+// once it has returned.
+TEST(FuelPlannerTest, FreeingTheCandidatesDuringASearchStopsItFirst) {
+  const std::vector<Stop> stops = {
+      {"A", 5.0F, 100}, {"B", 4.0F, 200}, {"C", 6.0F, 300}, {"D", 5.0F, 400}};
+  const Scenario setup{"30", "10", "10", 100, 10, 40, 20, 500};
+  FuelPlanner planner;
+  std::size_t candidatesWhenFreed = 0;
+  FuelSearchHooks hooks;
+  hooks.progressPosition = [&](int position) {
+    if (position != 2 || candidatesWhenFreed != 0) return;
+    planner.FreeCandidates();
+    candidatesWhenFreed = planner.Candidates().size();
+  };
+  const LineRoute route = AlongLine(stops, 500);
+  EXPECT_EQ(planner.Search(InputsFor(setup), route.candidates, route.legs, hooks),
+            FuelSearchEnd::Stopped);
+  EXPECT_EQ(candidatesWhenFreed, stops.size());
+  EXPECT_TRUE(planner.Candidates().empty());
+  EXPECT_FALSE(planner.IsSearching());
+  // The next search starts whole.
+  EXPECT_EQ(planner.Search(InputsFor(setup), route.candidates, route.legs, {}),
+            FuelSearchEnd::Finished);
+  EXPECT_EQ(planner.Candidates().size(), stops.size());
+}
+
 TEST(FuelPlannerTest, ResultsOrderByCostAsANumber) {
   BestPlanList list;
   EXPECT_TRUE(list.Add("$1000.00 : A(5): DEST(20)", 1000.0).changed);

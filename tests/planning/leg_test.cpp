@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_error.h"
+#include "data/airport_test_fixture.h"
 #include "geo/geodesy.h"
 
 namespace kestro {
@@ -15,14 +17,19 @@ struct TimeCase {
 
 TEST(LegReadouts, TimeRoundsMinutesHalfToEvenAndSwitchesToHoursAtSixty) {
   const TimeCase cases[] = {
-      {115.0, 115, "1h 0m"},                          // exactly an hour
-      {114.5, 115, "1h 0m"},                          // 59.74 minutes round to 60
-      {57.0, 115, "30 Min"},                          // 29.74 minutes
-      {0.0, 115, "0 Min"},   {0.25, 60, "0 Min"},     // 0.25 minutes
-      {2.5, 60, "2 Min"},                             // 2.5 minutes: half to even
-      {3.5, 60, "4 Min"},                             // 3.5 minutes: half to even
-      {200.0, 100, "2h 0m"}, {261.0, 100, "2h 37m"},  // 156.6 minutes
+      {115.0, 115, "1h 0m"},  // exactly an hour
+      {114.5, 115, "1h 0m"},  // 59.74 minutes round to 60
+      {57.0, 115, "30 Min"},  // 29.74 minutes
+      {0.0, 115, "0 Min"},
+      {0.25, 60, "0 Min"},  // 0.25 minutes
+      {2.5, 60, "2 Min"},   // 2.5 minutes: half to even
+      {3.5, 60, "4 Min"},   // 3.5 minutes: half to even
+      {200.0, 100, "2h 0m"},
+      {261.0, 100, "2h 37m"},  // 156.6 minutes
       {100.0, 0, "-"},
+      // A speed of a millionth of a knot (a hand-edited settings file) has no time to show.
+      {390.0, 1e-7, "-"},
+      {390.0, 1e-300, "-"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatLegTime(c.distanceNM, c.speedKt), c.expected)
@@ -36,6 +43,30 @@ TEST(LegReadouts, FuelShowsDashWithoutSpeedOrBurn) {
   EXPECT_EQ(FormatLegFuel(100, 0, 9), "-");
   EXPECT_EQ(FormatLegFuel(100, 120, 0), "-");
   EXPECT_EQ(FormatLegFuel(0, 120, 9), "0.0 Gal");
+  EXPECT_EQ(FormatLegFuel(390, 1e-300, 9), "-");
+}
+
+// A name index line that leads to another airport's line is reported; the end it was typed for
+// holds no airport then, never the one typed before while the field shows another.
+TEST(ResolveEndpoint, AStaleIndexLeavesTheEndEmpty) {
+  test::TempFolder folder;
+  const auto offsets = test::WriteLines(
+      folder.path() / "NfdcFacilities.xls",
+      {test::HeaderLine(101), test::FacilityLine("1*A", "AAA", "140000.0000N", "320000.0000W"),
+       test::FacilityLine("2*A", "BBB", "141000.0000N", "321000.0000W")});
+  AirportDatabase database;
+  database.DataFolder = folder.DataFolder();
+  database.NameIndex = std::vector<std::string>{"AAA=" + std::to_string(offsets[2])};
+  LegState leg;
+  leg.FromLat = 38.66;
+  leg.FromLon = -90.65;
+  leg.FromId = "SUS";
+  leg.FromName = "SPIRIT OF ST LOUIS";
+  EXPECT_THROW((void)ResolveEndpoint(database, leg, LegEnd::From, "AAA"), DataError);
+  EXPECT_EQ(leg.FromLat, 0);
+  EXPECT_EQ(leg.FromLon, 0);
+  EXPECT_TRUE(leg.FromId.empty());
+  EXPECT_TRUE(leg.FromName.empty());
 }
 
 TEST(ComputeLeg, SameAirportGivesZeroReadouts) {

@@ -2,15 +2,18 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "app/settings_location.h"
 #include "app/ui/main_gps.h"
 #include "app/ui/main_window.h"
 #include "app/ui/options_window.h"
+#include "app/widgets/hint_display_time.h"
 #include "app/widgets/qt_messages.h"
 #include "charts/ui/map_form.h"
 #include "charts/ui/map_info_form.h"
@@ -98,11 +101,23 @@ int main(int argc, char* argv[]) {
   }
   std::optional<std::string> dataFolder;
   if (parser.isSet(dataOption)) {
-    dataFolder =
-        std::filesystem::absolute(parser.value(dataOption).toLocal8Bit().toStdString()).string();
+    const std::string folder = parser.value(dataOption).toLocal8Bit().toStdString();
+    // An empty name (an unset variable in a script) names no folder at all.
+    std::error_code error;
+    const std::filesystem::path absolute =
+        folder.empty() ? std::filesystem::path() : std::filesystem::absolute(folder, error);
+    if (absolute.empty() || error) {
+      std::fprintf(stderr, "kestro: --data needs the path of a data folder\n");
+      return 2;
+    }
+    dataFolder = absolute.string();
   }
   const std::filesystem::path settingsFile = kestro::SettingsFilePath(
       QCoreApplication::applicationDirPath().toLocal8Bit().toStdString(), explicitSettings);
+
+  // Hints stay 15 seconds on screen.
+  kestro::HintDisplayTime hintDisplayTime;
+  app->installEventFilter(&hintDisplayTime);
 
   kestro::TMain mainWindow;
   // The splash shows while the windows are made; it goes by itself.

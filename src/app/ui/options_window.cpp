@@ -59,7 +59,7 @@ TOptions::TOptions(TMain& main, std::filesystem::path settingsFile,
     const ProfileFile profile(settingsFile_);
     settingsExisted_ = HoldsSavedOptions(profile);
     DataPath->setText(
-        FromLatin(profile.ReadString("Options", "DataPath", ToLatin(DataPath->text()))));
+        FromPathBytes(profile.ReadString("Options", "DataPath", ToPathBytes(DataPath->text()))));
   }
 
   if (settingsExisted_) {
@@ -99,6 +99,7 @@ void TOptions::buildControls() {
   };
 
   DataPath = edit("DataPath");
+  MarkAsPathBox(*DataPath);
   DataPath->setToolTip(QStringLiteral("Must have a trailing backslash"));
   DataPath->setMinimumWidth(260);
   BrowseBtn = new QPushButton(QStringLiteral("..."), this);
@@ -259,7 +260,7 @@ std::optional<TOptions::FieldProblem> TOptions::CheckNumbers() const {
 
 OptionsTexts TOptions::texts() const {
   OptionsTexts t;
-  t.DataPath = ToLatin(DataPath->text());
+  t.DataPath = ToPathBytes(DataPath->text());
   t.Speed = ToLatin(Speed->text());
   t.GPH = ToLatin(GPH->text());
   t.FOB = ToLatin(FOB->text());
@@ -275,7 +276,7 @@ void TOptions::ApplySettings() {
   try {
     const std::string shown =
         kestro::ApplySettings(main_.state(), texts(), &main_.messages(), dataOverride_);
-    DataPath->setText(FromLatin(shown));
+    DataPath->setText(FromPathBytes(shown));
     AppliedSettings& applied = main_.state().settings;
     applied.ShiftTime = ShiftTime->value();
     applied.ShowLatLon = ShowLatLon->isChecked();
@@ -339,7 +340,7 @@ void TOptions::showEvent(QShowEvent* event) {
 }
 
 void TOptions::BrowseBtnClick() {
-  const QString start = FromLatin(main_.state().airports.DataFolder);
+  const QString start = FromPathBytes(main_.state().airports.DataFolder);
   const QString folder =
       QFileDialog::getExistingDirectory(this, QStringLiteral("Select Data Folder"), start);
   if (folder.isEmpty()) return;

@@ -86,7 +86,7 @@ std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
     field.text = std::to_string(spin->value());
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
     field.kind = FieldKind::Text;
-    field.text = ToLatin(edit->text());
+    field.text = IsPathBox(*edit) ? ToPathBytes(edit->text()) : ToLatin(edit->text());
   } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
     field.kind = FieldKind::Choice;
     field.text = ToLatin(combo->currentText());
@@ -116,7 +116,8 @@ void ShowField(QWidget& control, const FormField& field) {
   if (auto* spin = qobject_cast<QSpinBox*>(&control)) {
     spin->setValue(ParseInt(field.text).value_or(spin->value()));
   } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-    if (ToLatin(edit->text()) != field.text) edit->setText(FromLatin(field.text));
+    const QString shown = IsPathBox(*edit) ? FromPathBytes(field.text) : FromLatin(field.text);
+    if (edit->text() != shown) edit->setText(shown);
   } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
     int match = -1;
     for (int i = 0; i < combo->count() && match < 0; ++i) {

@@ -1,6 +1,7 @@
 #include "app/widgets/qt_messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include "common/windows_1252.h"
@@ -24,6 +25,22 @@ std::string ToLatin(const QString& text) {
     out += static_cast<char>(Windows1252ByteOf(c.unicode()).value_or('?'));
   }
   return out;
+}
+
+QString FromPathBytes(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ToPathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+void MarkAsPathBox(QWidget& edit) {
+  edit.setProperty("kestroPathBox", true);
+}
+
+bool IsPathBox(const QWidget& edit) {
+  return edit.property("kestroPathBox").toBool();
 }
 
 namespace {

@@ -25,4 +25,14 @@ class QtMessages : public UserMessages {
 [[nodiscard]] QString FromLatin(const std::string& text);
 [[nodiscard]] std::string ToLatin(const QString& text);
 
+// A file or folder name as the file system keeps it (UTF-8 here), to and from Qt's text. The data
+// files' code page would turn "/home/josé/" into a folder that does not exist.
+[[nodiscard]] QString FromPathBytes(const std::string& path);
+[[nodiscard]] std::string ToPathBytes(const QString& path);
+
+// A line edit that holds a path: the window-state persistence stores it in the file system's
+// encoding rather than the code page.
+void MarkAsPathBox(QWidget& edit);
+[[nodiscard]] bool IsPathBox(const QWidget& edit);
+
 }  // namespace kestro

@@ -75,6 +75,8 @@ int TagOf(const QToolButton* button) {
 
 TMapForm::TMapForm(SharedState& state, UserMessages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), messages_(messages) {
+  // Closing the main window ends the program even while this window is on screen.
+  setAttribute(Qt::WA_QuitOnClose, false);
   ::InitChartIcons();
   setObjectName(QStringLiteral("MapForm"));
   setWindowTitle(QStringLiteral("Map"));
@@ -501,7 +503,7 @@ void TMapForm::OpenChosenFile(const QString& path) {
 
 void TMapForm::LoadBtnClick() {
   const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Open"), FromLatin(state_.airports.DataFolder),
+      this, QStringLiteral("Open"), FromPathBytes(state_.airports.DataFolder),
       QStringLiteral("Images (*.bmp *.BMP *.Bmp);;All (*)"));
   if (!path.isEmpty()) OpenChosenFile(path);
 }

@@ -85,6 +85,8 @@ QVBoxLayout* PageLayout(QWidget* page) {
 
 TMapInfo::TMapInfo(SharedState& state, UserMessages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), messages_(messages) {
+  // Closing the main window ends the program even while this window is on screen.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setObjectName(QStringLiteral("MapInfo"));
   setWindowTitle(QStringLiteral("Map Info"));
   buildControls();

@@ -48,6 +48,8 @@ void Fill(QListWidget* list, const std::vector<std::string>& lines) {
 TApInfoForm::TApInfoForm(AirportDatabase& airports, FBOPriceFile& fbos, UserMessages& messages,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), airports_(airports), fbos_(fbos), messages_(messages) {
+  // Closing the main window ends the program even while this window is on screen.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setObjectName(QStringLiteral("ApInfoForm"));
   setWindowTitle(QStringLiteral("Airport Info"));
   buildControls();

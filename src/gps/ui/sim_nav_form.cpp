@@ -18,6 +18,8 @@ QSpinBox* Spin(QWidget* parent, const char* name, int lowest, int highest, int v
 
 TSimNavForm::TSimNavForm(SharedState& state, QTimer& simTimer, SimNavHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Tool), state_(state), timer_(simTimer), hooks_(std::move(hooks)) {
+  // Closing the main window ends the program even while this window is on screen.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setObjectName(QStringLiteral("SimNavForm"));
   setWindowTitle(QStringLiteral("SimNavForm"));
   buildControls();

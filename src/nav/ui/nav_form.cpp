@@ -69,6 +69,8 @@ bool Ask(const std::function<bool()>& hook) {
 TNavForm::TNavForm(SharedState& state, TEZNightColor& night, UserMessages& messages,
                    QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), night_(night), messages_(messages) {
+  // Closing the main window ends the program even while this window is on screen.
+  setAttribute(Qt::WA_QuitOnClose, false);
   InitNavIcons();
   setObjectName(QStringLiteral("NavForm"));
   setWindowTitle(QStringLiteral("Navigation"));

@@ -34,15 +34,19 @@ class ApInfoFormTest : public testing::SampleFolderWindowTest {
     emit list->itemClicked(list->item(row));
   }
 
+  // A second, cheaper FBO at SUS, which sorts before the sample's one.
+  void AddCheaperFBOAtSpiritOfStLouis() {
+    std::vector<std::string>& lines = main_.state().fbos.FBOLines;
+    lines.insert(std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.rfind("SUS,", 0) == 0; }),
+                 R"(SUS,"Alpha Air",,,FS,$5.99,,,11/01/2026)");
+  }
+
   std::unique_ptr<TApInfoForm> info_;
 };
 
 TEST_F(ApInfoFormTest, ShowsTheAirportItsLongestRunwayAndBestFBO) {
-  // A second, cheaper FBO sorts before the sample's one.
-  std::vector<std::string>& lines = main_.state().fbos.FBOLines;
-  lines.insert(std::find_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind("SUS,", 0) == 0; }),
-               R"(SUS,"Alpha Air",,,FS,$5.99,,,11/01/2026)");
+  AddCheaperFBOAtSpiritOfStLouis();
   ASSERT_TRUE(info_->ShowAirport("SUS"));
   const QStringList airport = Lines(info_->APInfoList);
   ASSERT_EQ(airport.size(), 18);
@@ -75,10 +79,7 @@ TEST_F(ApInfoFormTest, ShowsTheAirportItsLongestRunwayAndBestFBO) {
 // The price list changes while the window is open (an FBO removed from the chart window): a
 // click on an FBO still shows that FBO, not whatever line now stands where it stood.
 TEST_F(ApInfoFormTest, AnFBOChosenAfterThePriceListChangedIsStillThatFBO) {
-  std::vector<std::string>& lines = main_.state().fbos.FBOLines;
-  lines.insert(std::find_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind("SUS,", 0) == 0; }),
-               R"(SUS,"Alpha Air",,,FS,$5.99,,,11/01/2026)");
+  AddCheaperFBOAtSpiritOfStLouis();
   ASSERT_TRUE(info_->ShowAirport("SUS"));
   RemoveAirportFBOs(main_.state().fbos, "STL");
   ClickRow(info_->FBOSelectorList, 1);

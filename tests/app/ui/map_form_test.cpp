@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -353,6 +354,20 @@ TEST_F(MapFormTest, AChartFileThatDoesNotApplyIsReportedOnceAndLeavesNothingBehi
   EXPECT_NE(main_.state().chartFile[ChartKey::MapRotate], "abc");
   EXPECT_NE(main_.state().chartFile[ChartKey::MapXLeft], "50");
   EXPECT_EQ(messages_.texts("warning").size(), 1U);
+}
+
+// Exit closes the main window, which ends the program even with the chart window on screen: Qt
+// ends it when the last window that may end it closes, and that is the main window alone.
+TEST_F(MapFormTest, OnlyTheMainWindowEndsTheProgram) {
+  main_.show();
+  ASSERT_TRUE(chart_->isVisible());
+  QStringList ending;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose)) {
+      ending << window->objectName();
+    }
+  }
+  EXPECT_EQ(ending, QStringList{QStringLiteral("Main")});
 }
 
 TEST_F(MapFormTest, MarksStayUntilTheNextRedrawAndDashboardModeMirrors) {

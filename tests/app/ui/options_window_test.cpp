@@ -192,6 +192,33 @@ TEST_F(OptionsWindowTest, OkWithAnotherDataFolderResolvesTheLegThere) {
   EXPECT_FALSE(main_.HdgLabel->text().isEmpty());
 }
 
+// A data folder whose name is not plain ASCII: the file system keeps names in UTF-8, not in the
+// data files' code page. Chosen, applied, saved and read back at the next start, it still loads.
+TEST_F(OptionsWindowTest, ADataFolderWithAnAccentedNameLoads) {
+  const fs::path accented = folder_ / "Donn\u00E9es de vol";
+  fs::create_directories(accented);
+  for (const char* name :
+       {"NfdcFacilities.xls", "NfdcFacilities.NameIndex.txt", "NfdcFacilities.LonIndex.txt",
+        "NfdcRunways.xls", "NfdcRunways.IDIndex.txt", "KSFBO.CSV"}) {
+    fs::copy_file(fs::path(kSampleData) / name, accented / name);
+  }
+  WriteSettings("HomeAirport=SUS\r\n", folder_.string() + "/");
+  {
+    const auto options = Open();
+    messages_.messages.clear();  // the first folder holds no data
+    options->DataPath->setText(QString::fromStdString(accented.string() + "/"));
+    options->OKBtn->click();
+    EXPECT_EQ(main_.state().airports.DataFolder, accented.string() + "/");
+    EXPECT_FALSE(main_.state().airports.NameIndex.empty());
+  }
+  EXPECT_EQ(Stored("DataPath"), accented.string() + "/");
+  const auto again = Open();
+  EXPECT_EQ(again->DataPath->text().toStdString(), accented.string() + "/");
+  EXPECT_FALSE(main_.state().airports.NameIndex.empty());
+  EXPECT_TRUE(messages_.texts("warning").empty())
+      << (messages_.texts("warning").empty() ? "" : messages_.texts("warning")[0]);
+}
+
 // The first run's window: OK, Esc and the close button all end with the settings saved and
 // applied, the data folder loaded and the home airport in FROM.
 TEST_F(OptionsWindowTest, FirstRunEndsWithTheDataLoadedHoweverTheWindowCloses) {
