@@ -91,8 +91,19 @@ std::string ApplySettings(SharedState& state, const OptionsTexts& texts, UserMes
 
   // While GPSLOG.TXT cannot be written, the track in memory is the only copy of the flight: it is
   // kept, and goes into the file with the next track line that can be written.
-  if (!state.TrackWriteFailing) {
-    auto log = ReadTextLines(data.GpsLogFile());
+  // One that exists but cannot be read is left alone, and so is the track in memory.
+  const std::filesystem::path logFile = data.GpsLogFile();
+  std::error_code logError;
+  const bool logExists = std::filesystem::exists(logFile, logError);
+  auto log = logExists ? ReadTextLines(logFile) : std::nullopt;
+  state.GPSLogUnreadable = logExists && !log;
+  if (state.GPSLogUnreadable) {
+    if (messages != nullptr) {
+      messages->Error("Cannot read file " + logFile.string() +
+                      ". It is left as it is: track lines are kept in memory and not written "
+                      "until it can be read.");
+    }
+  } else if (!state.TrackWriteFailing) {
     state.GPSLogLines = log ? std::move(*log) : std::vector<std::string>{};
   }
 

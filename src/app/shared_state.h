@@ -92,6 +92,9 @@ struct SharedState {
   std::vector<std::string> GPSLogLines;
   std::string LastLoggedAirport;   // the nearest airport of the track's last airport line
   bool TrackWriteFailing = false;  // GPSLOG.TXT could not be written at the last track line
+  // GPSLOG.TXT exists but could not be read when the settings were applied: it holds a track that
+  // is not in memory, so no track line may replace it.
+  bool GPSLogUnreadable = false;
   // The last nearest-airport search, for the navigation window and the flight log.
   NearestAirports nearest;
   TAirportArray nearestAirports;

@@ -24,7 +24,9 @@ TrackStepResult TrackStep(SharedState& state, const std::string& nearestAirport,
       FormatTrackLine({fix.GPSTime, fix.GPSLat, fix.GPSLon, fix.GPSAlt, fix.GPSCOG, fix.GPSSOG}));
   result.appended = true;
   result.writeError =
-      WriteFileAtomic(state.airports.GpsLogFile(), JoinLinesCrLf(state.GPSLogLines));
+      state.GPSLogUnreadable
+          ? "Cannot read file " + state.airports.GpsLogFile().string() + ", so it is not replaced."
+          : WriteFileAtomic(state.airports.GpsLogFile(), JoinLinesCrLf(state.GPSLogLines));
   times.lastTrackLogEntry = conditions.clock;
   return result;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "gps/track_log.h"
 #include "support/recording_messages.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +70,21 @@ TEST_F(ApplySettingsTest, ATrackThatCouldNotBeWrittenStaysInMemory) {
   state_.TrackWriteFailing = false;
   (void)ApplySettings(state_, Texts(), &messages_);
   EXPECT_EQ(state_.GPSLogLines, std::vector<std::string>{"a"});
+}
+
+// A track file that exists but cannot be read holds a track that is not in memory: it is
+// reported, and no track line replaces it.
+TEST_F(ApplySettingsTest, AnUnreadableTrackFileIsNeverReplaced) {
+  std::filesystem::create_directory(folder_ / "GPSLOG.TXT");  // exists, but cannot be read
+  state_.GPSLogLines = {"a"};
+  (void)ApplySettings(state_, Texts(), &messages_);
+  ASSERT_EQ(messages_.texts("error").size(), 1u);
+  EXPECT_NE(messages_.texts("error")[0].find("GPSLOG.TXT"), std::string::npos);
+  EXPECT_EQ(state_.GPSLogLines, std::vector<std::string>{"a"});
+  const TrackStepResult step = TrackStep(state_, "SUS", {true, true, 45000.0});
+  EXPECT_TRUE(step.appended);
+  EXPECT_FALSE(step.writeError.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "GPSLOG.TXT"));
 }
 
 TEST_F(ApplySettingsTest, MissingFolderWarnsAndGoesOnKeepingTheIndexes) {
