@@ -68,6 +68,7 @@ TOptions::TOptions(TMain& main, std::filesystem::path settingsFile,
     } catch (const DataError& failure) {
       // The settings stay unapplied and FROM empty until the user confirms this window.
       main_.messages().Error(failure.what());
+      loadStopped_ = true;
       return;
     }
     ApplySettings();
@@ -79,7 +80,9 @@ TOptions::TOptions(TMain& main, std::filesystem::path settingsFile,
 }
 
 TOptions::~TOptions() {
-  SaveSettings();
+  // After a load that stopped at a value that does not convert, the window holds its defaults for
+  // every key after it; saving them unconfirmed would replace the user's values in the file.
+  if (!loadStopped_) SaveSettings();
 }
 
 void TOptions::buildControls() {
@@ -327,6 +330,11 @@ void TOptions::done(int result) {
   // Saved at once, so that a crash later in the run cannot lose what was confirmed.
   SaveSettings();
   ApplySettings();
+  if (loadStopped_) {
+    // The confirmation the start waited for: FROM gets the home airport now.
+    loadStopped_ = false;
+    if (main_.FromEdit->text().isEmpty()) main_.setFromText(HomeAirport->text());
+  }
 }
 
 void TOptions::showEvent(QShowEvent* event) {

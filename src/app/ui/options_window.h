@@ -110,6 +110,8 @@ class TOptions : public QDialog {
   std::filesystem::path settingsFile_;
   std::optional<std::string> dataOverride_;
   bool settingsExisted_ = false;
+  // The load at start stopped at a value that does not convert: nothing is saved unconfirmed.
+  bool loadStopped_ = false;
   // The numeric fields and their ranges, in the window's order.
   std::vector<std::pair<QLineEdit*, OptionRange>> numbers_;
 };

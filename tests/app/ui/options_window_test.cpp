@@ -192,6 +192,25 @@ TEST_F(OptionsWindowTest, OkWithAnotherDataFolderResolvesTheLegThere) {
   EXPECT_FALSE(main_.HdgLabel->text().isEmpty());
 }
 
+// A value that does not convert stops the load at start. The window then holds its defaults for
+// every later key: closing the program must not save them over the file's, and OK, the
+// confirmation the start waited for, fills FROM.
+TEST_F(OptionsWindowTest, ALoadThatStoppedSavesNothingUnconfirmed) {
+  WriteSettings("HomeAirport=SUS\r\nShiftTime=1.5\r\nNightColor=Red\r\n", kSampleData);
+  {
+    const auto options = Open();
+    ASSERT_EQ(messages_.texts("error").size(), 1u);
+    EXPECT_TRUE(main_.FromEdit->text().isEmpty());
+  }
+  EXPECT_EQ(Stored("NightColor"), "Red");
+  EXPECT_EQ(Stored("ShiftTime"), "1.5");
+
+  const auto options = Open();
+  options->OKBtn->click();
+  EXPECT_EQ(main_.FromEdit->text(), "SUS");
+  EXPECT_EQ(Stored("ShiftTime"), "0");
+}
+
 // A data folder whose name is not plain ASCII: the file system keeps names in UTF-8, not in the
 // data files' code page. Chosen, applied, saved and read back at the next start, it still loads.
 TEST_F(OptionsWindowTest, ADataFolderWithAnAccentedNameLoads) {
