@@ -66,8 +66,13 @@ TOptions::TOptions(TMain& main, std::filesystem::path settingsFile,
     try {
       LoadFormState(*this, settingsFile_, FormStateRules::Options);
     } catch (const DataError& failure) {
-      // The settings stay unapplied and FROM empty until the user confirms this window.
-      main_.messages().Error(failure.what());
+      // The settings stay unapplied and FROM empty until the user confirms this window; the
+      // message says so, as the main window alone shows nothing of it.
+      main_.messages().Error(std::string(failure.what()) + "\n\nThe settings file " +
+                             ToLatin(FromPathBytes(settingsFile_.string())) +
+                             " holds it. The settings are not applied, and the file is not "
+                             "changed, until you correct the value in Preferences / Options and "
+                             "press OK.");
       loadStopped_ = true;
       return;
     }
